@@ -39,7 +39,7 @@ function(vandoly_test name)
   endif()
   add_executable(test_${name} ${sources})
   vandoly_link(test_${name} ${T_LIBS})
-  target_link_libraries(test_${name} PRIVATE test_support GTest::gtest GTest::gmock)
+  target_link_libraries(test_${name} PRIVATE test_support GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(test_${name} PRIVATE VANDOLY_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" PROPERTIES TIMEOUT 300)

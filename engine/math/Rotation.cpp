@@ -13,10 +13,13 @@ namespace {
 // z turns share one axis and only their combination is defined.
 constexpr double kGimbalCosine = 1e-6;
 
-double wrapDegrees(double degrees) {
-  double wrapped = std::fmod(degrees, 360.0);
+// Radians to degrees in [0, 360). The test against 360 comes after the
+// rounding to float, which can carry 359.99999999 up to 360.
+float wrappedDegrees(double radians) {
+  double wrapped = std::fmod(radians * (180.0 / 3.14159265358979323846), 360.0);
   if (wrapped < 0.0) wrapped += 360.0;
-  return wrapped >= 360.0 ? 0.0 : wrapped;
+  const float degrees = static_cast<float>(wrapped);
+  return degrees >= 360.0f ? 0.0f : degrees;
 }
 
 Quat unitTurn(float degrees, const Vec3& unitAxis) {
@@ -35,16 +38,20 @@ Quat fromEuler(const Vec3& degrees) {
 //   m12 = -sin x,  m10 = cos x sin z,  m11 = cos x cos z,
 //   m02 = sin y cos x,  m22 = cos y cos x,
 // and at x = +-90 degrees  m01 = sin(y -+ z),  m00 = cos(y -+ z).
-Vec3 toEuler(const Quat& rotation) {
-  const Quat q = normalize(rotation);
+Vec3 toEuler(const Quat& q) {
+  // The matrix of q scaled by 2 / |q|^2, in double: near gimbal lock the
+  // angles magnify any error in it, and a float normalisation is not exact.
   const double w = q.w, x = q.x, y = q.y, z = q.z;
-  const double m00 = 1.0 - 2.0 * (y * y + z * z);
-  const double m01 = 2.0 * (x * y - w * z);
-  const double m02 = 2.0 * (x * z + w * y);
-  const double m10 = 2.0 * (x * y + w * z);
-  const double m11 = 1.0 - 2.0 * (x * x + z * z);
-  const double m12 = 2.0 * (y * z - w * x);
-  const double m22 = 1.0 - 2.0 * (x * x + y * y);
+  const double lengthSqr = w * w + x * x + y * y + z * z;
+  if (!(lengthSqr > 0.0) || !std::isfinite(lengthSqr)) return Vec3(0.0f);
+  const double s = 2.0 / lengthSqr;
+  const double m00 = 1.0 - s * (y * y + z * z);
+  const double m01 = s * (x * y - w * z);
+  const double m02 = s * (x * z + w * y);
+  const double m10 = s * (x * y + w * z);
+  const double m11 = 1.0 - s * (x * x + z * z);
+  const double m12 = s * (y * z - w * x);
+  const double m22 = 1.0 - s * (x * x + y * y);
 
   const double cosX = std::hypot(m10, m11);
   const double angleX = std::atan2(-m12, cosX);
@@ -57,10 +64,7 @@ Vec3 toEuler(const Quat& rotation) {
     // Looking straight up or down: put the whole turn on y.
     angleY = -m12 > 0.0 ? std::atan2(m01, m00) : std::atan2(-m01, m00);
   }
-  constexpr double toDegrees = 180.0 / 3.14159265358979323846;
-  return Vec3(static_cast<float>(wrapDegrees(angleX * toDegrees)),
-              static_cast<float>(wrapDegrees(angleY * toDegrees)),
-              static_cast<float>(wrapDegrees(angleZ * toDegrees)));
+  return Vec3(wrappedDegrees(angleX), wrappedDegrees(angleY), wrappedDegrees(angleZ));
 }
 
 Quat angleAxis(float degrees, const Vec3& axis) {
