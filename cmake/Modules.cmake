@@ -2,11 +2,25 @@
 # folder needs no CMake edit; CONFIGURE_DEPENDS re-globs on every build.
 #
 #   vandoly_module(engine_core FOLDER engine/core DEPS engine_math)
+#
+# Component types register themselves from static initialisers, which a static
+# library link would drop when nothing else in a file is referenced. So each
+# module is an object library, and a program links the objects of every module
+# it reaches, each exactly once (vandoly_link walks the module dependencies).
 function(vandoly_module name)
   cmake_parse_arguments(M "" "FOLDER" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${M_FOLDER}/*.cpp")
+  set(modules)
+  foreach(dep ${M_DEPS})
+    if(TARGET ${dep})
+      get_target_property(ours ${dep} VANDOLY_MODULE)
+      if(ours)
+        list(APPEND modules ${dep})
+      endif()
+    endif()
+  endforeach()
   if(sources)
-    add_library(${name} STATIC ${sources})
+    add_library(${name} OBJECT ${sources})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${M_DEPS})
   else()
@@ -14,19 +28,31 @@ function(vandoly_module name)
     target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${name} INTERFACE ${M_DEPS})
   endif()
+  set_target_properties(${name} PROPERTIES VANDOLY_MODULE ON VANDOLY_DEPS "${modules}")
 endfunction()
 
-# Component types register themselves from static initialisers, which a plain
-# static-library link would drop; programs take the whole archives.
-function(vandoly_link target)
-  foreach(lib ${ARGN})
-    get_target_property(kind ${lib} TYPE)
-    if(kind STREQUAL "STATIC_LIBRARY")
-      target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
-    else()
-      target_link_libraries(${target} PRIVATE ${lib})
+function(vandoly_module_closure out)
+  set(seen)
+  set(todo ${ARGN})
+  while(todo)
+    list(POP_FRONT todo lib)
+    if(lib IN_LIST seen)
+      continue()
     endif()
-  endforeach()
+    list(APPEND seen ${lib})
+    if(TARGET ${lib})
+      get_target_property(deps ${lib} VANDOLY_DEPS)
+      if(deps)
+        list(APPEND todo ${deps})
+      endif()
+    endif()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+function(vandoly_link target)
+  vandoly_module_closure(libs ${ARGN})
+  target_link_libraries(${target} PRIVATE ${libs})
 endfunction()
 
 # One test program per folder of tests/, linking the libraries it exercises.

@@ -1,0 +1,221 @@
+#include "engine/core/SceneHost.h"
+
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+namespace {
+
+SceneHost*& currentHost() {
+  static SceneHost* host = nullptr;
+  return host;
+}
+
+SceneHost* hostOf(const SceneObject& o) { return o.scene() ? &o.scene()->host() : nullptr; }
+
+// Callbacks may add, remove or destroy siblings and components; walks go over
+// snapshots and skip whatever died meanwhile.
+std::vector<Ref<Component>> componentSnapshot(const SceneObject& o) {
+  std::vector<Ref<Component>> out;
+  out.reserve(o.components().size());
+  for (auto& c : o.components()) out.emplace_back(c.get());
+  return out;
+}
+
+std::vector<Ref<SceneObject>> childSnapshot(const SceneObject& o) {
+  std::vector<Ref<SceneObject>> out;
+  out.reserve(o.children().size());
+  for (auto& c : o.children()) out.emplace_back(c.get());
+  return out;
+}
+
+}  // namespace
+
+SceneHost::SceneHost() : previous_(currentHost()) { currentHost() = this; }
+
+SceneHost::~SceneHost() {
+  if (currentHost() == this) currentHost() = previous_;
+}
+
+SceneHost* SceneHost::current() { return currentHost(); }
+
+Scene& SceneHost::createScene(const std::string& name) {
+  scenes_.push_back(std::make_unique<Scene>(name, *this));
+  Scene& scene = *scenes_.back();
+  if (!active_) active_ = &scene;
+  return scene;
+}
+
+void SceneHost::unloadScene(Scene& scene) {
+  for (SceneObject* root : scene.rootObjects())
+    if (Ref<SceneObject> alive{root}) destroyNow(*root);
+  auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == &scene; });
+  if (it == scenes_.end()) return;
+  if (active_ == &scene) active_ = nullptr;
+  if (persistent_ == &scene) persistent_ = nullptr;
+  std::unique_ptr<Scene> owned = std::move(*it);
+  scenes_.erase(it);
+  if (!active_)
+    for (auto& s : scenes_)
+      if (s.get() != persistent_) {
+        active_ = s.get();
+        break;
+      }
+}
+
+void SceneHost::unloadAllScenes() {
+  while (!scenes_.empty()) unloadScene(*scenes_.back());
+}
+
+std::vector<Scene*> SceneHost::scenes() const {
+  std::vector<Scene*> out;
+  if (persistent_) out.push_back(persistent_);
+  for (auto& s : scenes_)
+    if (s.get() != persistent_) out.push_back(s.get());
+  return out;
+}
+
+Scene& SceneHost::persistentScene() {
+  if (!persistent_) {
+    Scene* keepActive = active_;
+    persistent_ = &createScene("KeepAcrossLoads");
+    active_ = keepActive ? keepActive : active_;
+  }
+  return *persistent_;
+}
+
+bool SceneHost::shouldBeLive(const Component& c) {
+  return c.object().scene() && c.isActiveAndEnabled();
+}
+
+void SceneHost::makeLive(Component& c) {
+  c.live_ = true;
+  if (c.isBehaviour()) hostOf(c.object())->behaviourBecameLive(static_cast<Behaviour&>(c));
+  c.onActivate();
+}
+
+void SceneHost::makeDead(Component& c) {
+  c.live_ = false;
+  c.onDeactivate();
+  if (c.isBehaviour()) hostOf(c.object())->behaviourStoppedLive(static_cast<Behaviour&>(c));
+}
+
+void SceneHost::refreshLiveness(Component& c) {
+  if (!c.object().scene() || !c.created_) return;
+  bool live = shouldBeLive(c);
+  if (live && !c.live_) makeLive(c);
+  else if (!live && c.live_) makeDead(c);
+}
+
+void SceneHost::activateComponent(Component& c) {
+  if (!c.created_) {
+    c.created_ = true;
+    c.onCreate();
+  }
+  if (Ref<Component> alive{&c}) refreshLiveness(c);
+}
+
+void SceneHost::activateTree(SceneObject& root) {
+  if (!root.scene() || !root.activeInHierarchy()) return;
+  Ref<SceneObject> self{&root};
+  root.everActivated_ = true;
+  for (Ref<Component>& c : componentSnapshot(root)) {
+    if (!c || !self || !root.activeInHierarchy()) break;
+    activateComponent(*c);
+  }
+  if (!self) return;
+  for (Ref<SceneObject>& child : childSnapshot(root)) {
+    if (!self || !root.activeInHierarchy()) return;
+    if (child && child->parent() == &root && child->activeSelf()) activateTree(*child);
+  }
+}
+
+void SceneHost::deactivateTree(SceneObject& root) {
+  if (!root.scene() || root.activeInHierarchy()) return;
+  Ref<SceneObject> self{&root};
+  for (Ref<Component>& c : componentSnapshot(root)) {
+    if (!self || root.activeInHierarchy()) break;
+    if (c && c->live_) makeDead(*c);
+  }
+  if (!self) return;
+  hostOf(root)->objectDeactivated(root);
+  for (Ref<SceneObject>& child : childSnapshot(root)) {
+    if (!self || root.activeInHierarchy()) return;
+    if (child && child->parent() == &root) deactivateTree(*child);
+  }
+}
+
+void SceneHost::callOnDestroy(SceneObject& o) {
+  for (Ref<Component>& c : componentSnapshot(o)) {
+    if (!c) continue;
+    SceneHost* host = hostOf(o);
+    if (c->created_) {
+      c->created_ = false;
+      c->onDestroy();
+    }
+    if (c && host) host->componentDestroyed(*c);
+  }
+  for (Ref<SceneObject>& child : childSnapshot(o))
+    if (child) callOnDestroy(*child);
+}
+
+void SceneHost::destroyNow(SceneObject& o) {
+  Ref<SceneObject> self{&o};
+  markPendingDestroy(o);
+  if (o.scene() && o.activeInHierarchy()) {
+    // Deactivate as if switched off, without touching the object's own switch.
+    bool wasActive = o.activeSelf_;
+    o.activeSelf_ = false;
+    deactivateTree(o);
+    if (!self) return;
+    o.activeSelf_ = wasActive;
+  }
+  callOnDestroy(o);
+  if (!self) return;
+  std::unique_ptr<SceneObject> owned = o.parent_ || o.scene_ ? o.detach() : nullptr;
+  // `owned` is null for a free-standing object the caller owns.
+}
+
+void SceneHost::destroyNow(Component& c) {
+  if (dynamic_cast<Transform*>(&c))
+    throw std::logic_error("Destroying the Transform of " + c.object().name() + " is not allowed; destroy the object");
+  Ref<Component> self{&c};
+  markPendingDestroy(c);
+  if (c.live_) makeDead(c);
+  if (!self) return;
+  if (c.created_) {
+    c.created_ = false;
+    c.onDestroy();
+  }
+  if (!self) return;
+  SceneObject& o = c.object();
+  if (SceneHost* host = hostOf(o)) host->componentDestroyed(c);
+  auto& list = o.components_;
+  auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
+  if (it != list.end()) list.erase(it);
+}
+
+void destroy(SceneObject* object, float delaySeconds) {
+  if (!object || object->isPendingDestroy()) return;
+  if (SceneHost* host = object->scene() ? &object->scene()->host() : nullptr) host->queueDestroy(*object, delaySeconds);
+  else destroyImmediate(object);
+}
+
+void destroy(Component* component, float delaySeconds) {
+  if (!component || component->isPendingDestroy()) return;
+  SceneObject& o = component->object();
+  if (o.scene()) o.scene()->host().queueDestroy(*component, delaySeconds);
+  else destroyImmediate(component);
+}
+
+void destroyImmediate(SceneObject* object) {
+  if (object) SceneHost::destroyNow(*object);
+}
+
+void destroyImmediate(Component* component) {
+  if (component) SceneHost::destroyNow(*component);
+}
+
+}  // namespace engine

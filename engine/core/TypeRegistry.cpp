@@ -1,0 +1,71 @@
+#include "engine/core/TypeRegistry.h"
+
+#include <stdexcept>
+
+namespace engine {
+
+TypeRegistry& TypeRegistry::instance() {
+  static TypeRegistry registry;
+  return registry;
+}
+
+TypeInfo& TypeRegistry::add(TypeInfo info) {
+  if (byName_.count(info.name))
+    throw std::logic_error("Type \"" + info.name + "\" is registered twice");
+  types_.push_back(std::make_unique<TypeInfo>(std::move(info)));
+  TypeInfo* stored = types_.back().get();
+  byName_[stored->name] = stored;
+  byType_[stored->type] = stored;
+  return *stored;
+}
+
+const TypeInfo* TypeRegistry::find(std::string_view name) const {
+  auto it = byName_.find(std::string(name));
+  return it == byName_.end() ? nullptr : it->second;
+}
+
+const TypeInfo* TypeRegistry::find(std::type_index type) const {
+  auto it = byType_.find(type);
+  return it == byType_.end() ? nullptr : it->second;
+}
+
+const TypeInfo& TypeRegistry::get(std::string_view name) const {
+  if (const TypeInfo* t = find(name)) return *t;
+  throw std::runtime_error("Unknown type \"" + std::string(name) + "\"");
+}
+
+const TypeInfo& TypeRegistry::get(const Object& object) const {
+  if (const TypeInfo* t = find(object)) return *t;
+  throw std::runtime_error(std::string("Type ") + typeid(object).name() + " is not registered");
+}
+
+const TypeInfo* TypeInfo::baseInfo() const { return base ? TypeRegistry::instance().find(*base) : nullptr; }
+
+std::vector<const FieldInfo*> TypeInfo::allFields() const {
+  std::vector<const FieldInfo*> out;
+  if (const TypeInfo* b = baseInfo()) out = b->allFields();
+  for (auto& f : fields) out.push_back(&f);
+  return out;
+}
+
+const FieldInfo* TypeInfo::findField(std::string_view fieldName) const {
+  for (const TypeInfo* t = this; t; t = t->baseInfo())
+    for (auto& f : t->fields)
+      if (f.name == fieldName) return &f;
+  return nullptr;
+}
+
+const OperationInfo* TypeInfo::findOperation(std::string_view operationName) const {
+  for (const TypeInfo* t = this; t; t = t->baseInfo())
+    for (auto& op : t->operations)
+      if (op.name == operationName) return &op;
+  return nullptr;
+}
+
+bool TypeInfo::isA(const TypeInfo& other) const {
+  for (const TypeInfo* t = this; t; t = t->baseInfo())
+    if (t == &other) return true;
+  return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#pragma once
+// The World owns the loaded scenes and the clock and runs frames. One call of
+// `step` runs one frame in this order:
+//
+//   Input hooks
+//   fixed steps, each: onFixedUpdate, PhysicsStep, PhysicsContacts, AfterPhysicsStep
+//   onUpdate, AfterUpdate (routines waiting seconds, frames, conditions; delayed calls)
+//   Tweens, Animation, RootMotion, IK, Puppet
+//   onLateUpdate, Render, EndOfFrame (routines waiting for the end of the frame)
+//   pending destruction
+//
+// onStart runs for newly live behaviours before the fixed steps and again
+// before onUpdate. Headless frames are `clock().frameTime` long (1/60 s) and
+// fully deterministic.
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/SceneHost.h"
+#include "engine/runtime/Time.h"
+
+namespace engine {
+
+enum class FramePhase {
+  Input,
+  PhysicsStep,
+  PhysicsContacts,
+  AfterPhysicsStep,
+  AfterUpdate,
+  Tweens,
+  Animation,
+  RootMotion,
+  IK,
+  Puppet,
+  Render,
+  EndOfFrame,
+  Count
+};
+
+// A module's per-world state (physics world, routine scheduler, tweens...),
+// created on first use with `World::system<T>()`.
+class WorldSystem {
+ public:
+  virtual ~WorldSystem() = default;
+  // Called when an object stops being active or a component dies, so systems
+  // can drop what they hold for it.
+  virtual void objectDeactivated(SceneObject&) {}
+  virtual void componentDestroyed(Component&) {}
+};
+
+class World : public SceneHost {
+ public:
+  World();
+  ~World() override;
+
+  static World* current();
+
+  Clock& clock() { return clock_; }
+  const Clock& clock() const { return clock_; }
+
+  // One frame of `clock().frameTime`, or of `dt` seconds of real time.
+  void step();
+  void step(float dt);
+  void stepFrames(int frames);
+  // Frames of frameTime until at least `seconds` of real time have passed.
+  void stepSeconds(float seconds);
+
+  template <typename S>
+  S& system() {
+    auto it = systems_.find(typeid(S));
+    if (it != systems_.end()) return static_cast<S&>(*it->second);
+    auto made = std::make_unique<S>(*this);
+    S& ref = *made;
+    systemOrder_.push_back(made.get());
+    systems_.emplace(typeid(S), std::move(made));
+    return ref;
+  }
+  template <typename S>
+  S* findSystem() const {
+    auto it = systems_.find(typeid(S));
+    return it == systems_.end() ? nullptr : static_cast<S*>(it->second.get());
+  }
+
+  // Hooks run in registration order within their phase.
+  int addHook(FramePhase phase, std::function<void()> hook);
+  void removeHook(int id);
+
+  // SceneHost
+  void behaviourBecameLive(Behaviour& b) override;
+  void behaviourStoppedLive(Behaviour& b) override;
+  void objectDeactivated(SceneObject& o) override;
+  void componentDestroyed(Component& c) override;
+  void queueDestroy(Object& target, float delaySeconds) override;
+
+ private:
+  struct Hook {
+    int id;
+    std::function<void()> fn;
+  };
+  struct PendingDestroy {
+    std::weak_ptr<const void> lifetime;
+    Object* target;
+    double dueTime;
+  };
+  enum class Callback { FixedUpdate, Update, LateUpdate };
+
+  void advanceClock(float dt);
+  void runHooks(FramePhase phase);
+  void runStarts();
+  void runBehaviours(Callback callback);
+  void runFixedSteps();
+  void destroyDue();
+  void compactLive();
+
+  Clock clock_;
+  std::vector<Behaviour*> live_;  // null where a behaviour stopped being live
+  size_t liveHoles_ = 0;
+  std::vector<Ref<Behaviour>> toStart_;
+  std::vector<PendingDestroy> pendingDestroy_;
+  std::vector<std::vector<Hook>> hooks_;
+  int nextHookId_ = 1;
+  std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
+  std::vector<WorldSystem*> systemOrder_;
+  World* previous_ = nullptr;
+};
+
+}  // namespace engine
