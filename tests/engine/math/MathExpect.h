@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "engine/math/Color.h"
 #include "engine/math/Rotation.h"
 #include "engine/math/Types.h"
 
@@ -23,6 +24,12 @@ inline std::ostream& operator<<(std::ostream& out, const quat& q) {
   return out << "quat(w " << q.w << ", " << q.x << ", " << q.y << ", " << q.z << ")";
 }
 }  // namespace glm
+
+namespace engine {
+inline std::ostream& operator<<(std::ostream& out, const Color& c) {
+  return out << "Color(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")";
+}
+}  // namespace engine
 
 namespace engine::test {
 
@@ -48,7 +55,7 @@ inline ::testing::AssertionResult sameRotation(const Quat& actual, const Quat& e
 
 }  // namespace engine::test
 
-#define EXPECT_VEC3_NEAR(actual, expected, tolerance) \
+#define EXPECT_VEC3_WITHIN(actual, expected, tolerance) \
   EXPECT_TRUE(::engine::test::vecNear((actual), (expected), (tolerance)))
 #define EXPECT_SAME_ROTATION(actual, expected) \
   EXPECT_TRUE(::engine::test::sameRotation((actual), (expected)))

@@ -28,7 +28,7 @@ TEST(Euler, TurnsAboutZThenXThenY) {
       {{90, 90, 90}, kForward, Vec3(0, -1, 0)},
   };
   for (const TurnCase& c : cases) {
-    EXPECT_VEC3_NEAR(rotate(fromEuler(c.euler), c.input), c.expected, 1e-6f) << c.euler;
+    EXPECT_VEC3_WITHIN(rotate(fromEuler(c.euler), c.input), c.expected, 1e-6f) << c.euler;
   }
 }
 
@@ -59,7 +59,7 @@ TEST(Euler, DecomposesIntoZeroTo360) {
   };
   for (const EulerCase& c : cases) {
     const Vec3 angles = toEuler(fromEuler(c.input));
-    EXPECT_VEC3_NEAR(angles, c.decomposed, 2e-3f) << "from " << c.input;
+    EXPECT_VEC3_WITHIN(angles, c.decomposed, 2e-3f) << "from " << c.input;
     EXPECT_SAME_ROTATION(fromEuler(angles), fromEuler(c.input));
   }
 }
@@ -87,7 +87,7 @@ TEST(AngleAxis, RoundTripsAndGuardsAZeroAxis) {
   Vec3 axis(0.0f);
   toAngleAxis(angleAxis(120, Vec3(2, 2, 0)), degrees, axis);
   EXPECT_NEAR(degrees, 120, 1e-4f);
-  EXPECT_VEC3_NEAR(axis, normalized(Vec3(1, 1, 0)), 1e-6f);
+  EXPECT_VEC3_WITHIN(axis, normalized(Vec3(1, 1, 0)), 1e-6f);
 
   toAngleAxis(identityRotation(), degrees, axis);
   EXPECT_EQ(degrees, 0);
@@ -100,7 +100,7 @@ TEST(AngleAxis, RoundTripsAndGuardsAZeroAxis) {
 TEST(LookRotation, PointsForwardWithUpInThePlane) {
   const Vec3 forward(1, 2, -3);
   const Quat q = lookRotation(forward);
-  EXPECT_VEC3_NEAR(rotate(q, kForward), normalized(forward), 1e-6f);
+  EXPECT_VEC3_WITHIN(rotate(q, kForward), normalized(forward), 1e-6f);
   const Vec3 up = rotate(q, kUp);
   EXPECT_NEAR(dot(up, cross(kUp, forward)), 0, 1e-6f);  // no roll
   EXPECT_GT(up.y, 0);
@@ -116,10 +116,10 @@ TEST(LookRotation, DegenerateInputStillGivesARotation) {
   for (const Vec3& forward : {kUp, Vec3(0, -5, 0), Vec3(0, 1e-3f, 0)}) {
     const Quat q = lookRotation(forward);
     EXPECT_NEAR(dot(q, q), 1, 1e-6f) << forward;
-    EXPECT_VEC3_NEAR(rotate(q, kForward), normalized(forward), 1e-6f);
+    EXPECT_VEC3_WITHIN(rotate(q, kForward), normalized(forward), 1e-6f);
   }
   // A zero up is parallel to everything.
-  EXPECT_VEC3_NEAR(rotate(lookRotation(kRight, Vec3(0.0f)), kForward), kRight, 1e-6f);
+  EXPECT_VEC3_WITHIN(rotate(lookRotation(kRight, Vec3(0.0f)), kForward), kRight, 1e-6f);
 }
 
 struct FromToCase {
@@ -135,7 +135,7 @@ TEST(FromToRotation, CarriesOneDirectionOntoTheOther) {
   };
   for (const FromToCase& c : cases) {
     const Quat q = fromToRotation(c.from, c.to);
-    EXPECT_VEC3_NEAR(rotate(q, normalized(c.from)), normalized(c.to), 1e-5f) << c.from << c.to;
+    EXPECT_VEC3_WITHIN(rotate(q, normalized(c.from)), normalized(c.to), 1e-5f) << c.from << c.to;
     EXPECT_NEAR(angle(identityRotation(), q), angle(c.from, c.to), 1e-3f) << "shortest turn";
   }
   EXPECT_EQ(fromToRotation(Vec3(0.0f), kUp), identityRotation());
@@ -190,7 +190,7 @@ TEST(QuatApproximatelyEqual, WithinAFewTenthsOfADegree) {
 TEST(QuatBasics, InverseAndNormalize) {
   const Quat q = fromEuler(33, -12, 71);
   EXPECT_SAME_ROTATION(q * inverse(q), identityRotation());
-  EXPECT_VEC3_NEAR(rotate(inverse(q), rotate(q, Vec3(1, 2, 3))), Vec3(1, 2, 3), 1e-5f);
+  EXPECT_VEC3_WITHIN(rotate(inverse(q), rotate(q, Vec3(1, 2, 3))), Vec3(1, 2, 3), 1e-5f);
   EXPECT_EQ(normalize(Quat(0, 0, 0, 0)), identityRotation());
   const Quat scaled = normalize(Quat(2, 0, 0, 0));
   EXPECT_FLOAT_EQ(scaled.w, 1);

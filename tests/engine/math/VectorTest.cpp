@@ -12,8 +12,8 @@ namespace {
 TEST(Normalized, GivesZeroForANearZeroVector) {
   EXPECT_EQ(normalized(Vec3(1e-6f, 0, 0)), Vec3(0.0f));
   EXPECT_EQ(normalized(Vec3(1e-5f, 0, 0)), Vec3(0.0f));  // the limit itself is too short
-  EXPECT_VEC3_NEAR(normalized(Vec3(2e-5f, 0, 0)), Vec3(1, 0, 0), 1e-6f);
-  EXPECT_VEC3_NEAR(normalized(Vec3(3, 0, 4)), Vec3(0.6f, 0, 0.8f), 1e-6f);
+  EXPECT_VEC3_WITHIN(normalized(Vec3(2e-5f, 0, 0)), Vec3(1, 0, 0), 1e-6f);
+  EXPECT_VEC3_WITHIN(normalized(Vec3(3, 0, 4)), Vec3(0.6f, 0, 0.8f), 1e-6f);
   EXPECT_EQ(normalized(Vec2(0, 0)), Vec2(0.0f));
   EXPECT_FLOAT_EQ(magnitude(normalized(Vec2(-2, 7))), 1.0f);
 }
@@ -27,10 +27,10 @@ TEST(Cross, FollowsTheStandardFormula) {
 
 TEST(Projection, OntoAnAxisAndAPlane) {
   const Vec3 v(3, 4, 5);
-  EXPECT_VEC3_NEAR(project(v, Vec3(0, 2, 0)), Vec3(0, 4, 0), 1e-6f);  // any normal length
+  EXPECT_VEC3_WITHIN(project(v, Vec3(0, 2, 0)), Vec3(0, 4, 0), 1e-6f);  // any normal length
   EXPECT_EQ(project(v, Vec3(0.0f)), Vec3(0.0f));
-  EXPECT_VEC3_NEAR(projectOnPlane(v, kUp), Vec3(3, 0, 5), 1e-6f);
-  EXPECT_VEC3_NEAR(reflect(Vec3(1, -1, 0), kUp), Vec3(1, 1, 0), 1e-6f);
+  EXPECT_VEC3_WITHIN(projectOnPlane(v, kUp), Vec3(3, 0, 5), 1e-6f);
+  EXPECT_VEC3_WITHIN(reflect(Vec3(1, -1, 0), kUp), Vec3(1, 1, 0), 1e-6f);
 }
 
 struct AngleCase {
@@ -64,11 +64,11 @@ TEST(Angle, SignedAngleAgreesWithAngleAxis) {
   const Vec3 from = projectOnPlane(Vec3(1, 0, 0.4f), axis);
   const Vec3 to = projectOnPlane(Vec3(-0.5f, 0.1f, -1), axis);
   const float turn = signedAngle(from, to, axis);
-  EXPECT_VEC3_NEAR(normalized(rotate(angleAxis(turn, axis), from)), normalized(to), 1e-5f);
+  EXPECT_VEC3_WITHIN(normalized(rotate(angleAxis(turn, axis), from)), normalized(to), 1e-5f);
 }
 
 TEST(ClampMagnitude, ShortensOnlyLongVectors) {
-  EXPECT_VEC3_NEAR(clampMagnitude(Vec3(3, 0, 4), 2.5f), Vec3(1.5f, 0, 2), 1e-6f);
+  EXPECT_VEC3_WITHIN(clampMagnitude(Vec3(3, 0, 4), 2.5f), Vec3(1.5f, 0, 2), 1e-6f);
   EXPECT_EQ(clampMagnitude(Vec3(0.3f, 0, 0.4f), 2.5f), Vec3(0.3f, 0, 0.4f));
   EXPECT_EQ(clampMagnitude(Vec3(0.0f), 0.0f), Vec3(0.0f));
   EXPECT_FLOAT_EQ(magnitude(clampMagnitude(Vec2(6, 8), 5)), 5);
@@ -76,7 +76,7 @@ TEST(ClampMagnitude, ShortensOnlyLongVectors) {
 
 TEST(MoveTowards, StepsAtMostMaxDistanceAndStopsAtTheTarget) {
   const Vec3 target(10, 0, 0);
-  EXPECT_VEC3_NEAR(moveTowards(Vec3(0.0f), target, 3), Vec3(3, 0, 0), 1e-6f);
+  EXPECT_VEC3_WITHIN(moveTowards(Vec3(0.0f), target, 3), Vec3(3, 0, 0), 1e-6f);
   EXPECT_EQ(moveTowards(Vec3(9, 0, 0), target, 3), target);
   EXPECT_EQ(moveTowards(target, target, 3), target);
   EXPECT_EQ(moveTowards(Vec2(0, 0), Vec2(0, 1), 2), Vec2(0, 1));
