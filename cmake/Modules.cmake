@@ -64,8 +64,9 @@ function(vandoly_test name)
     return()
   endif()
   add_executable(test_${name} ${sources})
-  vandoly_link(test_${name} ${T_LIBS})
-  target_link_libraries(test_${name} PRIVATE test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  # test_support is a module too: its objects need the modules it stands on.
+  vandoly_link(test_${name} ${T_LIBS} test_support)
+  target_link_libraries(test_${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(test_${name} PRIVATE VANDOLY_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" PROPERTIES TIMEOUT 300)
