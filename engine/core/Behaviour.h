@@ -64,7 +64,9 @@ class Behaviour : public Component {
   friend class World;
   bool enabled_ = true;
   bool started_ = false;
-  int updateSlot_ = -1;  // index in the host's live list, -1 when not live
+  bool inFrameLists_ = false;
+  // Index in each of the host's frame-callback lists, -1 when not in it.
+  int frameSlots_[3] = {-1, -1, -1};
 };
 
 }  // namespace engine

@@ -58,6 +58,12 @@ class TypeInfo {
   std::function<std::unique_ptr<Object>()> factory;
   std::vector<FieldInfo> fields;  // this type's own, in registration order
   std::vector<OperationInfo> operations;
+  // Which of onFixedUpdate, onUpdate, onLateUpdate the type overrides, so the
+  // frame loop calls only those (FrameCallback bits).
+  unsigned frameCallbacks = kAllFrameCallbacks;
+
+  static constexpr unsigned kFixedUpdate = 1u, kUpdate = 2u, kLateUpdate = 4u;
+  static constexpr unsigned kAllFrameCallbacks = kFixedUpdate | kUpdate | kLateUpdate;
 
   const TypeInfo* baseInfo() const;
   // Base fields first, then this type's.
@@ -198,6 +204,13 @@ class TypeRegistration {
     }
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
       info.factory = [] { return std::unique_ptr<Object>(std::make_unique<T>()); };
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+      // &T::onUpdate names the nearest declaration: Behaviour's own means no override.
+      info.frameCallbacks = 0;
+      if (!std::is_same_v<decltype(&T::onFixedUpdate), void (Behaviour::*)()>) info.frameCallbacks |= TypeInfo::kFixedUpdate;
+      if (!std::is_same_v<decltype(&T::onUpdate), void (Behaviour::*)()>) info.frameCallbacks |= TypeInfo::kUpdate;
+      if (!std::is_same_v<decltype(&T::onLateUpdate), void (Behaviour::*)()>) info.frameCallbacks |= TypeInfo::kLateUpdate;
+    }
     TypeInfo& stored = TypeRegistry::instance().add(std::move(info));
     if (describe) {
       TypeBuilder<T> builder(stored);

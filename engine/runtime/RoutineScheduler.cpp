@@ -110,12 +110,12 @@ bool Behaviour::isInvoking(const std::string& operation) const { return schedule
 RoutineScheduler::RoutineScheduler(World& world) : world_(world) {
   hooks_.push_back(world.addHook(FramePhase::AfterPhysicsStep, [this] {
     ++fixedSteps_;
-    resumeWhere([this](const RoutineEntry& e) { return waitSatisfied(e, WaitKind::FixedStep); });
+    resumeReady(WaitKind::FixedStep);
   }));
   hooks_.push_back(world.addHook(FramePhase::AfterUpdate, [this] { afterUpdate(); }));
   hooks_.push_back(world.addHook(FramePhase::EndOfFrame, [this] {
     inEndOfFrame_ = true;
-    resumeWhere([this](const RoutineEntry& e) { return waitSatisfied(e, WaitKind::EndOfFrame); });
+    resumeReady(WaitKind::EndOfFrame);
     inEndOfFrame_ = false;
     prune();
   }));
@@ -216,19 +216,20 @@ bool RoutineScheduler::waitSatisfied(const RoutineEntry& e, WaitKind phaseKind) 
   return false;
 }
 
-void RoutineScheduler::resumeWhere(const std::function<bool(const RoutineEntry&)>& ready) {
+void RoutineScheduler::resumeReady(WaitKind phase) {
   // By index: routines started meanwhile have already run up to their wait.
+  // Entries are only pruned at the end of the frame, so the pointers hold.
   size_t count = entries_.size();
   for (size_t i = 0; i < count; ++i) {
-    std::shared_ptr<RoutineEntry> e = entries_[i];
+    RoutineEntry* e = entries_[i].get();
     if (e->done || e->running) continue;
-    if (ready(*e)) resume(*e);
+    if (waitSatisfied(*e, phase)) resume(*e);
   }
 }
 
 void RoutineScheduler::afterUpdate() {
   runDelayedCalls();
-  resumeWhere([this](const RoutineEntry& e) { return waitSatisfied(e, WaitKind::Frame); });
+  resumeReady(WaitKind::Frame);
 }
 
 void RoutineScheduler::prune() {

@@ -65,7 +65,8 @@ class RoutineScheduler : public WorldSystem {
   };
 
   void resume(RoutineEntry& entry);
-  void resumeWhere(const std::function<bool(const RoutineEntry&)>& ready);
+  // Resumes, in start order, every routine whose wait is over in this phase.
+  void resumeReady(WaitKind phase);
   void finish(RoutineEntry& entry);
   void afterUpdate();
   void runDelayedCalls();

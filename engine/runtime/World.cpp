@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 namespace {
@@ -104,7 +105,7 @@ void World::runStarts() {
     std::vector<Ref<Behaviour>> batch;
     batch.swap(toStart_);
     for (Ref<Behaviour>& b : batch) {
-      if (!b || b->started_ || b->updateSlot_ < 0) continue;
+      if (!b || b->started_ || !b->inFrameLists_) continue;
       b->started_ = true;
       b->onStart();
     }
@@ -112,9 +113,10 @@ void World::runStarts() {
 }
 
 void World::runBehaviours(Callback callback) {
-  size_t count = live_.size();
+  std::vector<Behaviour*>& list = live_[static_cast<size_t>(callback)];
+  size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = live_[i];
+    Behaviour* b = list[i];
     if (!b || !b->started_) continue;
     switch (callback) {
       case Callback::FixedUpdate: b->onFixedUpdate(); break;
@@ -126,27 +128,38 @@ void World::runBehaviours(Callback callback) {
 
 void World::compactLive() {
   if (liveHoles_ == 0) return;
-  size_t out = 0;
-  for (Behaviour* b : live_) {
-    if (!b) continue;
-    b->updateSlot_ = static_cast<int>(out);
-    live_[out++] = b;
+  for (size_t k = 0; k < 3; ++k) {
+    size_t out = 0;
+    for (Behaviour* b : live_[k]) {
+      if (!b) continue;
+      b->frameSlots_[k] = static_cast<int>(out);
+      live_[k][out++] = b;
+    }
+    live_[k].resize(out);
   }
-  live_.resize(out);
   liveHoles_ = 0;
 }
 
 void World::behaviourBecameLive(Behaviour& b) {
-  b.updateSlot_ = static_cast<int>(live_.size());
-  live_.push_back(&b);
+  b.inFrameLists_ = true;
+  const TypeInfo* type = TypeRegistry::instance().find(b);
+  unsigned wanted = type ? type->frameCallbacks : TypeInfo::kAllFrameCallbacks;
+  for (size_t k = 0; k < 3; ++k) {
+    if (!(wanted & (1u << k))) continue;
+    b.frameSlots_[k] = static_cast<int>(live_[k].size());
+    live_[k].push_back(&b);
+  }
   if (!b.started_) toStart_.emplace_back(&b);
 }
 
 void World::behaviourStoppedLive(Behaviour& b) {
-  if (b.updateSlot_ < 0) return;
-  live_[static_cast<size_t>(b.updateSlot_)] = nullptr;
-  b.updateSlot_ = -1;
-  ++liveHoles_;
+  b.inFrameLists_ = false;
+  for (size_t k = 0; k < 3; ++k) {
+    if (b.frameSlots_[k] < 0) continue;
+    live_[k][static_cast<size_t>(b.frameSlots_[k])] = nullptr;
+    b.frameSlots_[k] = -1;
+    ++liveHoles_;
+  }
 }
 
 void World::objectDeactivated(SceneObject& o) {

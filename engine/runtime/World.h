@@ -116,7 +116,9 @@ class World : public SceneHost {
   void compactLive();
 
   Clock clock_;
-  std::vector<Behaviour*> live_;  // null where a behaviour stopped being live
+  // Live behaviours per frame callback, only those that override it; null
+  // where one stopped being live, compacted at the end of the frame.
+  std::vector<Behaviour*> live_[3];
   size_t liveHoles_ = 0;
   std::vector<Ref<Behaviour>> toStart_;
   std::vector<PendingDestroy> pendingDestroy_;

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/runtime/RoutineScheduler.h"
+#include "tests/support/WorldTest.h"
+
+namespace engine {
+namespace {
+
+class Runner : public Behaviour {
+ public:
+  std::vector<std::string> events;
+
+  Routine waitThen(WaitAwaiter wait, std::string label) {
+    events.push_back(label + ":begin");
+    co_await std::move(wait);
+    events.push_back(label + ":end@" + std::to_string(Time::frameCount()));
+  }
+
+  Routine inner() {
+    events.push_back("inner:begin");
+    co_await nextFrame();
+    events.push_back("inner:end");
+  }
+
+  Routine outer() {
+    events.push_back("outer:begin");
+    co_await inner();
+    events.push_back("outer:after-inner");
+    co_await inner();
+    events.push_back("outer:end");
+  }
+
+  Routine forever() {
+    for (;;) {
+      co_await nextFrame();
+      events.push_back("tick");
+    }
+  }
+
+  Routine throwing() {
+    co_await nextFrame();
+    throw std::runtime_error("boom");
+  }
+
+  void ping() { events.push_back("ping"); }
+};
+
+const TypeRegistration<Runner, Behaviour> runnerType("RoutineRunner", [](auto& t) { t.operation("ping", &Runner::ping); });
+
+class RoutineTest : public testing::WorldTest {
+ protected:
+  Runner& runner() {
+    if (!runner_) runner_ = makeObject("runner").addComponent<Runner>();
+    return *runner_;
+  }
+  Runner* runner_ = nullptr;
+};
+
+TEST_F(RoutineTest, RunsSynchronouslyToItsFirstWait) {
+  runner().startRoutine(runner().waitThen(nextFrame(), "a"));
+  EXPECT_EQ(runner().events, (std::vector<std::string>{"a:begin"}));
+  stepFrames(1);
+  EXPECT_EQ(runner().events.back(), "a:end@1");
+}
+
+struct WaitCase {
+  const char* label;
+  std::function<WaitAwaiter()> wait;
+  long expectedFrame;  // frame in which the routine resumes
+};
+
+class RoutineWaitTest : public RoutineTest, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(RoutineWaitTest, ResumesInTheExpectedFrame) {
+  const WaitCase& c = GetParam();
+  runner().startRoutine(runner().waitThen(c.wait(), c.label));
+  stepFrames(70);
+  ASSERT_EQ(runner().events.size(), 2u);
+  EXPECT_EQ(runner().events[1], std::string(c.label) + ":end@" + std::to_string(c.expectedFrame));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RoutineWaitTest,
+    ::testing::Values(WaitCase{"nextFrame", [] { return nextFrame(); }, 1},
+                      // Requested before any frame ran: the first frame's end.
+                      WaitCase{"endOfFrame", [] { return endOfFrame(); }, 1},
+                      WaitCase{"fixedStep", [] { return nextFixedStep(); }, 2},  // 1/60 < 0.02: none in frame 1
+                      WaitCase{"halfSecond", [] { return waitSeconds(0.5f); }, 30},
+                      WaitCase{"zeroSeconds", [] { return waitSeconds(0.0f); }, 1},
+                      WaitCase{"realSecond", [] { return waitRealSeconds(1.0f); }, 60}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(RoutineTest, ScaledWaitsStopAtTimeScaleZeroButRealWaitsGoOn) {
+  world.clock().timeScale = 0.0f;
+  runner().startRoutine(runner().waitThen(waitSeconds(0.1f), "scaled"));
+  runner().startRoutine(runner().waitThen(waitRealSeconds(0.1f), "real"));
+  stepFrames(30);
+  EXPECT_EQ(runner().events, (std::vector<std::string>{"scaled:begin", "real:begin", "real:end@6"}));
+}
+
+TEST_F(RoutineTest, ConditionIsPolledEachFrame) {
+  bool open = false;
+  runner().startRoutine(runner().waitThen(waitUntil([&] { return open; }), "cond"));
+  stepFrames(5);
+  EXPECT_EQ(runner().events.size(), 1u);
+  open = true;
+  stepFrames(1);
+  EXPECT_EQ(runner().events.back(), "cond:end@6");
+}
+
+TEST_F(RoutineTest, EndOfFrameWaitsInARowTakeSuccessiveFrames) {
+  std::vector<long> frames;
+  struct Local {
+    static Routine twice(std::vector<long>& out) {
+      co_await endOfFrame();
+      out.push_back(Time::frameCount());
+      co_await endOfFrame();
+      out.push_back(Time::frameCount());
+    }
+  };
+  runner().startRoutine(Local::twice(frames));
+  stepFrames(3);
+  EXPECT_EQ(frames, (std::vector<long>{1, 2}));
+}
+
+TEST_F(RoutineTest, NestedRoutinesRunToTheirEnd) {
+  runner().startRoutine(runner().outer());
+  stepFrames(3);
+  EXPECT_EQ(runner().events, (std::vector<std::string>{"outer:begin", "inner:begin", "inner:end", "outer:after-inner",
+                                                       "inner:begin", "inner:end", "outer:end"}));
+}
+
+TEST_F(RoutineTest, AwaitingAHandleWaitsForThatRoutine) {
+  RoutineHandle first = runner().startRoutine(runner().waitThen(waitSeconds(0.25f), "first"));
+  struct Local {
+    static Routine after(RoutineHandle h, std::vector<std::string>& out) {
+      co_await h;
+      out.push_back("after@" + std::to_string(Time::frameCount()));
+    }
+  };
+  runner().startRoutine(Local::after(first, runner().events));
+  stepFrames(20);
+  EXPECT_EQ(runner().events.back(), "after@15");
+  EXPECT_FALSE(first.isRunning());
+}
+
+TEST_F(RoutineTest, DeactivationEndsRoutinesButDisablingDoesNot) {
+  Runner& r = runner();
+  RoutineHandle h = r.startRoutine(r.forever());
+  stepFrames(2);
+  r.setEnabled(false);
+  stepFrames(2);
+  EXPECT_EQ(std::count(r.events.begin(), r.events.end(), "tick"), 4);
+  EXPECT_TRUE(h.isRunning());
+  r.object().setActive(false);
+  EXPECT_FALSE(h.isRunning());
+  r.object().setActive(true);
+  stepFrames(2);
+  EXPECT_EQ(std::count(r.events.begin(), r.events.end(), "tick"), 4);
+}
+
+TEST_F(RoutineTest, DestroyEndsRoutinesAndStartOnInactiveObjectIsRefused) {
+  Runner& r = runner();
+  RoutineHandle h = r.startRoutine(r.forever());
+  destroy(&r.object());
+  stepFrames(1);
+  EXPECT_FALSE(h.isRunning());
+
+  SceneObject& off = makeObject("off");
+  off.setActive(false);
+  auto* idle = off.addComponent<Runner>();
+  RoutineHandle refused = idle->startRoutine(idle->forever());
+  EXPECT_FALSE(refused);
+  EXPECT_TRUE(log.contains("\"off\" is inactive"));
+}
+
+TEST_F(RoutineTest, StopByHandleAndStopAll) {
+  Runner& r = runner();
+  RoutineHandle a = r.startRoutine(r.forever());
+  RoutineHandle b = r.startRoutine(r.forever());
+  r.stopRoutine(a);
+  EXPECT_FALSE(a.isRunning());
+  EXPECT_TRUE(b.isRunning());
+  r.stopAllRoutines();
+  EXPECT_FALSE(b.isRunning());
+}
+
+TEST_F(RoutineTest, AnExceptionIsLoggedAndEndsOnlyThatRoutine) {
+  Runner& r = runner();
+  RoutineHandle bad = r.startRoutine(r.throwing());
+  RoutineHandle good = r.startRoutine(r.forever());
+  stepFrames(2);
+  EXPECT_FALSE(bad.isRunning());
+  EXPECT_TRUE(good.isRunning());
+  EXPECT_TRUE(log.contains("boom"));
+}
+
+TEST_F(RoutineTest, DelayedCallsByFunctionAndByName) {
+  Runner& r = runner();
+  int calls = 0;
+  r.invoke([&] { ++calls; }, 0.1f);
+  r.invoke("ping", 0.1f);
+  r.invoke("noSuchOperation", 0.1f);
+  EXPECT_TRUE(log.contains("no operation \"noSuchOperation\""));
+  EXPECT_TRUE(r.isInvoking("ping"));
+  stepFrames(5);
+  EXPECT_EQ(calls, 0);
+  stepFrames(1);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(r.events, (std::vector<std::string>{"ping"}));
+
+  int repeats = 0;
+  r.invokeRepeating([&] { ++repeats; }, 0.0f, 0.25f);
+  stepSeconds(0.9f);  // at once, then 0.25, 0.5 and 0.75 s later
+  r.cancelInvoke();
+  stepSeconds(1.0f);
+  EXPECT_EQ(repeats, 4);
+}
+
+}  // namespace
+}  // namespace engine
