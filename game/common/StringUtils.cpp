@@ -1,0 +1,31 @@
+#include "game/common/StringUtils.h"
+
+namespace vandoly::StringUtils {
+namespace {
+
+bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool isLower(char c) { return c >= 'a' && c <= 'z'; }
+
+}  // namespace
+
+std::string NicifyVariableName(std::string_view input) {
+  size_t start = 0;
+  if (input.size() > 1 && input.substr(0, 2) == "m_") start = 2;
+  else if (input.size() > 1 && input[0] == 'k' && isUpper(input[1])) start = 1;
+  std::string name(input);
+  if (!name.empty() && isLower(name[0])) name[0] = static_cast<char>(name[0] - 'a' + 'A');
+  std::string out;
+  for (size_t i = start; i < name.size(); ++i) {
+    char c = name[i];
+    if (c == '_') {
+      out += ' ';
+    } else {
+      if (isUpper(c)) out += ' ';
+      out += c;
+    }
+  }
+  size_t first = out.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : out.substr(first);
+}
+
+}  // namespace vandoly::StringUtils

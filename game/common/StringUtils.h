@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace vandoly::StringUtils {
+
+// A field name as a display label: "levelIndex" -> "Level Index",
+// "kMaxCount" -> "Max Count", "m_speed" -> "speed" (only the first character
+// of the whole name is capitalised, and "m_" skips it).
+std::string NicifyVariableName(std::string_view input);
+
+}  // namespace vandoly::StringUtils

@@ -1,0 +1,13 @@
+#pragma once
+// The game's long-lived manager on the "Game" scene, reached through Instance.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace vandoly {
+
+class GameManager : public engine::Behaviour {
+ public:
+  inline static engine::Ref<GameManager> Instance;
+};
+
+}  // namespace vandoly

@@ -1,0 +1,11 @@
+#pragma once
+// A loaded level: the root component of every level template. The level loop
+// builds on it; for now it is the type that components find as their
+// enclosing level.
+#include "engine/core/Behaviour.h"
+
+namespace vandoly {
+
+class Level : public engine::Behaviour {};
+
+}  // namespace vandoly
