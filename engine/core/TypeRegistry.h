@@ -96,8 +96,10 @@ class TypeBuilder {
  public:
   explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
-  template <typename F>
-  TypeBuilder& field(const char* name, F T::*member) {
+  // `member` may belong to a base class of T.
+  template <typename F, typename B>
+    requires std::is_base_of_v<B, T>
+  TypeBuilder& field(const char* name, F B::*member) {
     static_assert(HasFieldCodec<F>, "this field type has no FieldCodec");
     info_.fields.push_back(FieldInfo{
         name,

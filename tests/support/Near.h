@@ -1,30 +1,64 @@
 #pragma once
-// Near-equality assertions for vectors and rotations.
+// Near-equality assertions for vectors and rotations, with readable failure
+// messages (gtest prints glm values and colours through the printers below).
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
+#include "engine/math/Color.h"
+#include "engine/math/Rotation.h"
 #include "engine/math/Types.h"
+
+namespace glm {
+// gtest prints values through operator<< found next to the type.
+inline std::ostream& operator<<(std::ostream& out, const vec2& v) {
+  return out << "(" << v.x << ", " << v.y << ")";
+}
+inline std::ostream& operator<<(std::ostream& out, const vec3& v) {
+  return out << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+}
+inline std::ostream& operator<<(std::ostream& out, const vec4& v) {
+  return out << "(" << v.x << ", " << v.y << ", " << v.z << ", " << v.w << ")";
+}
+inline std::ostream& operator<<(std::ostream& out, const quat& q) {
+  return out << "quat(w " << q.w << ", " << q.x << ", " << q.y << ", " << q.z << ")";
+}
+}  // namespace glm
+
+namespace engine {
+inline std::ostream& operator<<(std::ostream& out, const Color& c) {
+  return out << "Color(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")";
+}
+}  // namespace engine
 
 namespace engine::testing {
 
-inline ::testing::AssertionResult vecNear(const Vec3& a, const Vec3& b, float tolerance = 1e-4f) {
-  for (int i = 0; i < 3; ++i)
-    if (std::fabs(a[i] - b[i]) > tolerance)
-      return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", "
-                                           << b.y << ", " << b.z << ")";
-  return ::testing::AssertionSuccess();
+inline ::testing::AssertionResult vecNear(const Vec3& actual, const Vec3& expected,
+                                          float tolerance = 1e-4f) {
+  if (std::fabs(actual.x - expected.x) <= tolerance &&
+      std::fabs(actual.y - expected.y) <= tolerance &&
+      std::fabs(actual.z - expected.z) <= tolerance) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << actual << " is not within " << tolerance << " of "
+                                       << expected;
 }
 
-// Rotations q and -q are the same turn.
-inline ::testing::AssertionResult rotNear(const Quat& a, const Quat& b, float tolerance = 1e-4f) {
-  float d = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
-  if (1.0f - d > tolerance)
-    return ::testing::AssertionFailure() << "rotations differ: |dot| = " << d;
-  return ::testing::AssertionSuccess();
+// Same rotation (q and -q alike), compared by the angle between them.
+inline ::testing::AssertionResult sameRotation(const Quat& actual, const Quat& expected,
+                                               float toleranceDegrees = 1e-3f) {
+  const float degrees = math::angle(actual, expected);
+  if (degrees <= toleranceDegrees) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << actual << " is " << degrees << " degrees from "
+                                       << expected;
 }
 
 }  // namespace engine::testing
 
-#define EXPECT_VEC3_NEAR(a, b) EXPECT_TRUE(::engine::testing::vecNear((a), (b)))
-#define EXPECT_ROT_NEAR(a, b) EXPECT_TRUE(::engine::testing::rotNear((a), (b)))
+#define EXPECT_VEC3_WITHIN(actual, expected, tolerance) \
+  EXPECT_TRUE(::engine::testing::vecNear((actual), (expected), (tolerance)))
+#define EXPECT_SAME_ROTATION(actual, expected) \
+  EXPECT_TRUE(::engine::testing::sameRotation((actual), (expected)))
+#define EXPECT_VEC3_NEAR(actual, expected) EXPECT_TRUE(::engine::testing::vecNear((actual), (expected)))
+#define EXPECT_ROT_NEAR(actual, expected) EXPECT_TRUE(::engine::testing::sameRotation((actual), (expected)))

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "MathExpect.h"
+#include "tests/support/Near.h"
 #include "engine/math/Matrix.h"
 #include "engine/math/Rotation.h"
 

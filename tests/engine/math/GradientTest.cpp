@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "MathExpect.h"
+#include "tests/support/Near.h"
 
 namespace engine {
 namespace {

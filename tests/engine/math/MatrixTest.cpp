@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "MathExpect.h"
+#include "tests/support/Near.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Rotation.h"
 

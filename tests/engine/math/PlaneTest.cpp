@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "MathExpect.h"
+#include "tests/support/Near.h"
 
 namespace engine {
 namespace {

@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "MathExpect.h"
+#include "tests/support/Near.h"
 #include "engine/math/Vector.h"
 
 namespace engine {

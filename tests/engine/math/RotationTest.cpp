@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "MathExpect.h"
+#include "tests/support/Near.h"
 #include "engine/math/Vector.h"
 
 namespace engine::math {
