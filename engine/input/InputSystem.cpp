@@ -1,0 +1,264 @@
+#include "engine/input/InputSystem.h"
+
+#include <algorithm>
+
+namespace engine {
+
+using Kind = InputEvent::Kind;
+
+InputSystem::InputSystem(World& world) : world_(world) {
+  hookId_ = world_.addHook(FramePhase::Input, [this] { beginFrame(); });
+}
+
+InputSystem::~InputSystem() { world_.removeHook(hookId_); }
+
+// ---- scripting ----
+
+void InputSystem::touchDown(int finger, Vec2 position) { queue(InputEvent::touch(Kind::TouchDown, finger, position)); }
+void InputSystem::touchMove(int finger, Vec2 position) { queue(InputEvent::touch(Kind::TouchMove, finger, position)); }
+void InputSystem::touchUp(int finger) { queue(InputEvent::touch(Kind::TouchUp, finger)); }
+void InputSystem::touchUp(int finger, Vec2 position) { queue(InputEvent::touch(Kind::TouchUp, finger, position)); }
+void InputSystem::touchCancel(int finger) { queue(InputEvent::touch(Kind::TouchCancel, finger)); }
+void InputSystem::keyDown(KeyCode key) { queue(InputEvent::keyEvent(Kind::KeyDown, key)); }
+void InputSystem::keyUp(KeyCode key) { queue(InputEvent::keyEvent(Kind::KeyUp, key)); }
+void InputSystem::keyPress(KeyCode key) {
+  keyDown(key);
+  keyUp(key);  // waits a frame behind the down
+}
+void InputSystem::mouseDown(int button, Vec2 position) { queue(InputEvent::mouse(Kind::MouseDown, button, position, true)); }
+void InputSystem::mouseMove(Vec2 position) { queue(InputEvent::mouse(Kind::MouseMove, 0, position, true)); }
+void InputSystem::mouseUp(int button) { queue(InputEvent::mouse(Kind::MouseUp, button, Vec2(0.0f), false)); }
+void InputSystem::typeText(std::string text) { queue(InputEvent::typed(std::move(text))); }
+void InputSystem::queue(InputEvent event) { waiting_.push_back(std::move(event)); }
+
+void InputSystem::play(const InputScript& script) {
+  const long first = world_.clock().frameCount + 1;
+  for (const InputScript::Entry& e : script.entries()) {
+    Scheduled s{first + e.frame, e.event};
+    auto at = std::upper_bound(scheduled_.begin(), scheduled_.end(), s.frame,
+                               [](long f, const Scheduled& x) { return f < x.frame; });
+    scheduled_.insert(at, std::move(s));
+  }
+}
+
+// ---- state queries ----
+
+bool InputSystem::anyKey() const { return std::find(keyHeld_.begin(), keyHeld_.end(), true) != keyHeld_.end(); }
+bool InputSystem::anyKeyDownThisFrame() const {
+  return std::find(keyPressed_.begin(), keyPressed_.end(), true) != keyPressed_.end();
+}
+
+namespace {
+bool validButton(int button) { return button >= 0 && button < InputSystem::kMouseButtons; }
+}  // namespace
+
+bool InputSystem::mouseButton(int button) const { return validButton(button) && mouse_.held[button]; }
+bool InputSystem::mouseButtonDownThisFrame(int button) const { return validButton(button) && mouse_.pressed[button]; }
+bool InputSystem::mouseButtonUpThisFrame(int button) const { return validButton(button) && mouse_.released[button]; }
+bool InputSystem::deviceMouseButton(int button) const { return validButton(button) && deviceMouse_.held[button]; }
+bool InputSystem::deviceMouseButtonDownThisFrame(int button) const {
+  return validButton(button) && deviceMouse_.pressed[button];
+}
+bool InputSystem::deviceMouseButtonUpThisFrame(int button) const {
+  return validButton(button) && deviceMouse_.released[button];
+}
+
+// ---- the frame ----
+
+InputSystem::Channel InputSystem::channelOf(const InputEvent& event) {
+  switch (event.kind) {
+    case Kind::TouchDown:
+    case Kind::TouchMove:
+    case Kind::TouchUp:
+    case Kind::TouchCancel: return {0, event.id};
+    case Kind::KeyDown:
+    case Kind::KeyUp: return {1, static_cast<int>(event.key)};
+    case Kind::MouseDown:
+    case Kind::MouseUp: return {2, event.id};
+    case Kind::MouseMove: return {3, 0};
+    case Kind::Text: return {4, 0};
+  }
+  return {4, 0};
+}
+
+bool InputSystem::changesState(const InputEvent& event) {
+  switch (event.kind) {
+    case Kind::TouchDown:
+    case Kind::TouchUp:
+    case Kind::TouchCancel:
+    case Kind::KeyDown:
+    case Kind::KeyUp:
+    case Kind::MouseDown:
+    case Kind::MouseUp: return true;
+    default: return false;
+  }
+}
+
+void InputSystem::beginFrame() {
+  startFrameState();
+  const long frame = world_.clock().frameCount;
+  size_t due = 0;
+  while (due < scheduled_.size() && scheduled_[due].frame <= frame) waiting_.push_back(scheduled_[due++].event);
+  scheduled_.erase(scheduled_.begin(), scheduled_.begin() + static_cast<long>(due));
+
+  std::set<Channel> changed;
+  std::set<Channel> blocked;
+  std::deque<InputEvent> later;
+  for (InputEvent& event : waiting_) {
+    Channel channel = channelOf(event);
+    if (blocked.count(channel) || !apply(event, changed)) {
+      blocked.insert(channel);
+      later.push_back(std::move(event));
+    }
+  }
+  waiting_ = std::move(later);
+  simulateMouseFromTouches();
+}
+
+void InputSystem::startFrameState() {
+  touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
+                                [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
+                 touches_.end());
+  for (Touch& t : touches_) {
+    t.phase = TouchPhase::Stationary;
+    t.deltaPosition = Vec2(0.0f);
+  }
+  keyPressed_.fill(false);
+  keyReleased_.fill(false);
+  deviceMouse_.pressed.fill(false);
+  deviceMouse_.released.fill(false);
+  deviceMovedThisFrame_ = false;
+  typed_.clear();
+}
+
+bool InputSystem::apply(const InputEvent& event, std::set<Channel>& changed) {
+  const Channel channel = channelOf(event);
+  if (changesState(event)) {
+    if (changed.count(channel)) return false;
+    changed.insert(channel);
+  } else if (event.kind == Kind::TouchMove && changed.count(channel)) {
+    return false;  // a finger that went down or up this frame moves next frame
+  }
+
+  switch (event.kind) {
+    case Kind::TouchDown:
+    case Kind::TouchMove:
+    case Kind::TouchUp:
+    case Kind::TouchCancel: applyTouch(event); break;
+    case Kind::KeyDown: {
+      size_t k = index(event.key);
+      if (!keyHeld_[k]) keyHeld_[k] = keyPressed_[k] = true;
+      break;
+    }
+    case Kind::KeyUp: {
+      size_t k = index(event.key);
+      if (keyHeld_[k]) {
+        keyHeld_[k] = false;
+        keyReleased_[k] = true;
+      }
+      break;
+    }
+    case Kind::MouseDown:
+      mouseDevice_ = true;
+      if (!validButton(event.id)) break;
+      deviceMouse_.position = event.position;
+      deviceMovedThisFrame_ = true;
+      if (!deviceMouse_.held[event.id]) deviceMouse_.held[event.id] = deviceMouse_.pressed[event.id] = true;
+      break;
+    case Kind::MouseMove:
+      mouseDevice_ = true;
+      deviceMouse_.position = event.position;
+      deviceMovedThisFrame_ = true;
+      break;
+    case Kind::MouseUp:
+      mouseDevice_ = true;
+      if (validButton(event.id) && deviceMouse_.held[event.id]) {
+        deviceMouse_.held[event.id] = false;
+        deviceMouse_.released[event.id] = true;
+      }
+      break;
+    case Kind::Text: typed_ += event.text; break;
+  }
+  return true;
+}
+
+Touch* InputSystem::findTouch(int finger) {
+  for (Touch& t : touches_)
+    if (t.fingerId == finger && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return &t;
+  return nullptr;
+}
+
+void InputSystem::applyTouch(const InputEvent& event) {
+  const int finger = event.id;
+  if (ignoredFingers_.count(finger)) {
+    if (event.kind == Kind::TouchUp || event.kind == Kind::TouchCancel) ignoredFingers_.erase(finger);
+    return;
+  }
+  Touch* touch = findTouch(finger);
+  switch (event.kind) {
+    case Kind::TouchDown: {
+      if (touch) return;  // already down: a second landing of the same finger means nothing
+      bool othersDown = std::any_of(touches_.begin(), touches_.end(), [](const Touch& t) {
+        return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+      });
+      if (!multiTouchEnabled_ && othersDown) {
+        ignoredFingers_.insert(finger);
+        return;
+      }
+      touches_.push_back(Touch{finger, event.position, Vec2(0.0f), TouchPhase::Began});
+      return;
+    }
+    case Kind::TouchMove:
+      if (!touch) return;
+      touch->deltaPosition += event.position - touch->position;
+      touch->position = event.position;
+      if (touch->phase != TouchPhase::Began) touch->phase = TouchPhase::Moved;
+      return;
+    case Kind::TouchUp:
+    case Kind::TouchCancel:
+      if (!touch) return;
+      if (event.hasPosition) {
+        touch->deltaPosition += event.position - touch->position;
+        touch->position = event.position;
+      }
+      touch->phase = event.kind == Kind::TouchUp ? TouchPhase::Ended : TouchPhase::Canceled;
+      return;
+    default: return;
+  }
+}
+
+void InputSystem::simulateMouseFromTouches() {
+  const Vec2 lastPosition = mouse_.position;
+  mouse_ = deviceMouse_;
+  mouse_.position = deviceMovedThisFrame_ ? deviceMouse_.position : lastPosition;
+  if (!simulateMouse_) {
+    simulatedPress_ = false;
+    return;
+  }
+  if (!touches_.empty()) {
+    const Touch& primary = touches_.front();
+    mouse_.position = primary.position;
+    if (primary.phase == TouchPhase::Began) {
+      mouse_.pressed[0] = true;
+      simulatedPress_ = true;
+    } else if (primary.phase == TouchPhase::Ended || primary.phase == TouchPhase::Canceled) {
+      if (simulatedPress_) mouse_.released[0] = true;
+      simulatedPress_ = false;
+    }
+  }
+  if (simulatedPress_) mouse_.held[0] = true;
+}
+
+// ---- the on-screen keyboard ----
+
+std::shared_ptr<OnScreenKeyboard> InputSystem::openKeyboard(std::string text, OnScreenKeyboard::Options options) {
+  if (keyboard_ && keyboard_->active()) keyboard_->loseFocus();
+  keyboard_ = std::make_shared<OnScreenKeyboard>(std::move(text), options);
+  return keyboard_;
+}
+
+std::shared_ptr<OnScreenKeyboard> InputSystem::keyboard() const {
+  return keyboard_ && keyboard_->active() ? keyboard_ : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#pragma once
+// The touch, mouse and keyboard state of one World, and the way headless runs
+// feed it. Game code reads it through the static Input facade (Input.h);
+// tests and input files write it here.
+//
+// Every frame, first thing in FramePhase::Input, the system:
+//   1. drops the touches that ended or were cancelled last frame, marks the
+//      others Stationary, and clears last frame's key, button and text edges;
+//   2. applies the events due this frame, in order: those queued by the calls
+//      below since the last frame, then the script's events for this frame.
+//      A finger, key or mouse button changes state at most once per frame
+//      (so a down is always seen before its up): an event that would change
+//      it a second time waits for the next frame, with every later event of
+//      that finger, key or button behind it. Moves merge (the last wins).
+//   3. with multi-touch off, only the finger that went down while no other was
+//      tracked is reported; other fingers are ignored until they lift.
+//   4. with mouse simulation on, the first touch of the list also drives mouse
+//      button 0 and the mouse position.
+//
+// Positions are screen pixels, origin bottom-left, y up.
+#include <array>
+#include <deque>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/input/InputScript.h"
+#include "engine/input/OnScreenKeyboard.h"
+#include "engine/input/Touch.h"
+#include "engine/runtime/World.h"
+
+namespace engine {
+
+class InputSystem : public WorldSystem {
+ public:
+  static constexpr int kMouseButtons = 3;
+
+  explicit InputSystem(World& world);
+  ~InputSystem() override;
+
+  // ---- scripting: applied at the start of the next frame ----
+  void touchDown(int finger, Vec2 position);
+  void touchMove(int finger, Vec2 position);
+  void touchUp(int finger);
+  void touchUp(int finger, Vec2 position);
+  void touchCancel(int finger);
+  void keyDown(KeyCode key);
+  void keyUp(KeyCode key);
+  // Down next frame, up the frame after.
+  void keyPress(KeyCode key);
+  void mouseDown(int button, Vec2 position);
+  void mouseMove(Vec2 position);
+  void mouseUp(int button);
+  void typeText(std::string text);
+  void queue(InputEvent event);
+  // Schedules a script; its frame 0 is the next frame stepped. Several
+  // scripts may overlap.
+  void play(const InputScript& script);
+  // Script events not yet applied, and queued events still waiting.
+  bool hasPendingInput() const { return !scheduled_.empty() || !waiting_.empty(); }
+
+  // ---- this frame's state ----
+  const std::vector<Touch>& touches() const { return touches_; }
+  bool multiTouchEnabled() const { return multiTouchEnabled_; }
+  void setMultiTouchEnabled(bool on) { multiTouchEnabled_ = on; }
+  // On by default, as on a phone.
+  bool simulateMouseWithTouches() const { return simulateMouse_; }
+  void setSimulateMouseWithTouches(bool on) { simulateMouse_ = on; }
+
+  bool key(KeyCode key) const { return keyHeld_[index(key)]; }
+  bool keyDownThisFrame(KeyCode key) const { return keyPressed_[index(key)]; }
+  bool keyUpThisFrame(KeyCode key) const { return keyReleased_[index(key)]; }
+  bool anyKey() const;
+  bool anyKeyDownThisFrame() const;
+
+  // Buttons 0..2; other numbers read as up.
+  bool mouseButton(int button) const;
+  bool mouseButtonDownThisFrame(int button) const;
+  bool mouseButtonUpThisFrame(int button) const;
+  Vec2 mousePosition() const { return mouse_.position; }
+  // A real mouse has sent events (simulated ones do not count); the canvas
+  // event system reads the mouse only then, and only when no finger is down.
+  bool hasMouseDevice() const { return mouseDevice_; }
+  // The real mouse alone, without the simulation by touches.
+  bool deviceMouseButton(int button) const;
+  bool deviceMouseButtonDownThisFrame(int button) const;
+  bool deviceMouseButtonUpThisFrame(int button) const;
+  Vec2 deviceMousePosition() const { return deviceMouse_.position; }
+
+  // Characters typed this frame ('\b' = backspace).
+  const std::string& inputString() const { return typed_; }
+
+  // ---- the on-screen keyboard ----
+  std::shared_ptr<OnScreenKeyboard> openKeyboard(std::string text, OnScreenKeyboard::Options options);
+  // The open keyboard, or null.
+  std::shared_ptr<OnScreenKeyboard> keyboard() const;
+
+ private:
+  struct MouseState {
+    Vec2 position{0.0f};
+    std::array<bool, kMouseButtons> held{};
+    std::array<bool, kMouseButtons> pressed{};
+    std::array<bool, kMouseButtons> released{};
+  };
+  struct Scheduled {
+    long frame;
+    InputEvent event;
+  };
+  // What an event changes, so one change per frame can be enforced.
+  struct Channel {
+    int kind;  // 0 touch, 1 key, 2 mouse button, 3 mouse position, 4 text
+    int id;
+    bool operator<(const Channel& o) const { return kind != o.kind ? kind < o.kind : id < o.id; }
+  };
+
+  static size_t index(KeyCode key) { return static_cast<size_t>(key); }
+  static Channel channelOf(const InputEvent& event);
+  static bool changesState(const InputEvent& event);
+
+  void beginFrame();
+  void startFrameState();
+  // False when the event must wait for the next frame.
+  bool apply(const InputEvent& event, std::set<Channel>& changed);
+  void applyTouch(const InputEvent& event);
+  Touch* findTouch(int finger);
+  void simulateMouseFromTouches();
+
+  World& world_;
+  int hookId_ = 0;
+  std::deque<InputEvent> waiting_;
+  std::vector<Scheduled> scheduled_;  // sorted by frame
+  std::vector<Touch> touches_;
+  std::set<int> ignoredFingers_;
+  bool multiTouchEnabled_ = true;
+  bool simulateMouse_ = true;
+  std::array<bool, kKeyCodeCount> keyHeld_{};
+  std::array<bool, kKeyCodeCount> keyPressed_{};
+  std::array<bool, kKeyCodeCount> keyReleased_{};
+  MouseState deviceMouse_;
+  MouseState mouse_;  // the device mouse plus the simulation by touches
+  bool simulatedPress_ = false;
+  bool mouseDevice_ = false;
+  bool deviceMovedThisFrame_ = false;
+  std::string typed_;
+  std::shared_ptr<OnScreenKeyboard> keyboard_;
+};
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include "engine/input/InputScript.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "tests/support/WorldTest.h"
+
+namespace engine {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+TEST(InputScriptParse, ReadsEveryCommandAndKeepsFrameOrder) {
+  InputScript script = InputScript::parse(
+      "# a tap and a key\n"
+      "2 touch up 0 12.5 30\n"
+      "0 touch down 0 10 20   # lands\n"
+      "1 touch move 0 11 21\n"
+      "\n"
+      "3 key press k\n"
+      "4 mouse down 1 5 6\n"
+      "4 mouse move 7 8\n"
+      "5 mouse up 1\n"
+      "6 text 04 # 82\n"
+      "7 touch cancel 3\n");
+  const auto& e = script.entries();
+  ASSERT_EQ(e.size(), 10u);
+  EXPECT_EQ(e[0].frame, 0);
+  EXPECT_EQ(e[0].event.kind, Kind::TouchDown);
+  EXPECT_EQ(e[0].event.position, Vec2(10, 20));
+  EXPECT_EQ(e[0].line, 3);
+  EXPECT_EQ(e[1].event.kind, Kind::TouchMove);
+  EXPECT_EQ(e[2].event.kind, Kind::TouchUp);
+  EXPECT_TRUE(e[2].event.hasPosition);
+  EXPECT_EQ(e[2].event.position, Vec2(12.5f, 30));
+  EXPECT_EQ(e[3].event.kind, Kind::KeyDown);
+  EXPECT_EQ(e[3].event.key, KeyCode::K);
+  EXPECT_EQ(e[4].frame, 4);  // the press's release lands on the next frame
+  EXPECT_EQ(e[4].event.kind, Kind::KeyUp);
+  EXPECT_EQ(e[5].event.kind, Kind::MouseDown);
+  EXPECT_EQ(e[5].event.id, 1);
+  EXPECT_EQ(e[8].event.text, "04 # 82");  // text keeps the rest of its line
+  EXPECT_EQ(e[9].event.kind, Kind::TouchCancel);
+  EXPECT_EQ(script.lastFrame(), 7);
+}
+
+TEST(InputScriptParse, MalformedLinesNameTheSourceAndLine) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"0 key down Retrun", "taps.txt:1: unknown key name \"Retrun\""},
+      {"0 touch down 0 1\n", "taps.txt:1: expected \"<frame> touch down|move <finger> <x> <y>\""},
+      {"\n\n-1 touch up 0", "taps.txt:3: the frame -1 is negative"},
+      {"x touch up 0", "taps.txt:1: the frame \"x\" is not a whole number"},
+      {"0 touch down a 1 2", "taps.txt:1: the finger \"a\" is not a whole number"},
+      {"0 touch down 0 1 y", "taps.txt:1: the coordinate \"y\" is not a number"},
+      {"0 touch wiggle 0", "taps.txt:1: unknown touch action \"wiggle\" (down, move, up or cancel)"},
+      {"0 joystick left", "taps.txt:1: unknown device \"joystick\" (touch, key, mouse or text)"},
+      {"0 key tap A", "taps.txt:1: unknown key action \"tap\" (down, up or press)"},
+      {"5", "taps.txt:1: expected \"<frame> <touch|key|mouse|text> ...\""},
+      {"0 mouse", "taps.txt:1: expected an action after \"mouse\""},
+      {"0 mouse up", "taps.txt:1: expected \"<frame> mouse up <button>\""},
+  };
+  for (const Case& c : cases) {
+    try {
+      InputScript::parse(c.text, "taps.txt");
+      ADD_FAILURE() << "no error for: " << c.text;
+    } catch (const InputScriptError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
+}
+
+TEST(InputScriptLoad, MissingFileIsAnErrorNamingIt) {
+  EXPECT_THROW(
+      {
+        try {
+          InputScript::load("/nonexistent/taps.txt");
+        } catch (const InputScriptError& e) {
+          EXPECT_STREQ(e.what(), "/nonexistent/taps.txt: the input file cannot be opened");
+          throw;
+        }
+      },
+      InputScriptError);
+}
+
+class InputScriptPlayTest : public testing::WorldTest {};
+
+TEST_F(InputScriptPlayTest, FrameZeroIsTheNextFrameStepped) {
+  stepFrames(3);  // the script counts from when it is played, not from the start
+  auto& input = world.system<InputSystem>();
+  input.play(InputScript::parse("0 touch down 0 1 1\n2 touch up 0\n2 key press Escape\n"));
+  stepFrames(1);
+  EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Began);
+  stepFrames(1);
+  EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Stationary);
+  stepFrames(1);
+  EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Ended);
+  EXPECT_TRUE(Input::getKeyDown(KeyCode::Escape));
+  stepFrames(1);
+  EXPECT_TRUE(Input::getKeyUp(KeyCode::Escape));
+  EXPECT_FALSE(input.hasPendingInput());
+}
+
+TEST_F(InputScriptPlayTest, LoadedFilePlaysLikeParsedText) {
+  const std::string path = ::testing::TempDir() + "input_script_test.txt";
+  {
+    std::ofstream out(path);
+    out << "0 text 12\n1 text 3\n";
+  }
+  world.system<InputSystem>().play(InputScript::load(path));
+  std::remove(path.c_str());
+  stepFrames(1);
+  EXPECT_EQ(Input::inputString(), "12");
+  stepFrames(1);
+  EXPECT_EQ(Input::inputString(), "3");
+}
+
+TEST(KeyNames, MatchWithoutRegardToCaseAndRoundTrip) {
+  EXPECT_EQ(keyCodeFromName("rightshift"), KeyCode::RightShift);
+  EXPECT_EQ(keyCodeFromName("Equals"), KeyCode::Equals);
+  EXPECT_FALSE(keyCodeFromName("Shift").has_value());
+  for (auto& [name, key] : EnumNames<KeyCode>::names) EXPECT_EQ(keyCodeFromName(keyName(key)), key) << name;
+}
+
+}  // namespace
+}  // namespace engine
