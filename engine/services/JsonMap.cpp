@@ -1,0 +1,28 @@
+#include "engine/services/JsonMap.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+JsonMap JsonMap::parse(std::string_view text) {
+  nlohmann::ordered_json json;
+  try {
+    json = nlohmann::ordered_json::parse(text);
+  } catch (const nlohmann::ordered_json::parse_error& e) {
+    throw JsonMapError(std::string("Malformed JSON: ") + e.what());
+  }
+  if (!json.is_object()) throw JsonMapError(std::string("Expected a JSON object, found ") + json.type_name());
+  JsonMap map;
+  map.entries_.reserve(json.size());
+  for (auto& [key, value] : json.items())
+    map.entries_.emplace_back(key, value.is_string() ? value.get<std::string>() : value.dump());
+  return map;
+}
+
+const std::string* JsonMap::find(std::string_view key) const {
+  for (const Entry& e : entries_)
+    if (e.first == key) return &e.second;
+  return nullptr;
+}
+
+}  // namespace engine
