@@ -1,0 +1,19 @@
+#include "engine/render/Light.h"
+
+#include "engine/core/MathCodecs.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+namespace {
+
+const TypeRegistration<Light, Component> registration("Light", [](auto& t) {
+  t.field("enabled", &Light::enabled)
+      .field("type", &Light::type)
+      .field("color", &Light::color)
+      .field("intensity", &Light::intensity)
+      .field("range", &Light::range)
+      .field("spotAngle", &Light::spotAngle);
+});
+
+}  // namespace
+}  // namespace engine

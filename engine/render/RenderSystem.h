@@ -1,0 +1,60 @@
+#pragma once
+// The rendering module's per-world state: the live cameras (in the order they
+// became live, which decides `Camera::main`), the render settings, and the
+// components that change every frame without being drawn (particle systems
+// and trails). Those advance in one Render-phase hook, by the frame's scaled
+// time; only the ones that have something to do are on its lists.
+#include <vector>
+
+#include "engine/render/RenderSettings.h"
+#include "engine/runtime/World.h"
+
+namespace engine {
+
+class Camera;
+class ParticleSystem;
+class TrailRenderer;
+
+class RenderSystem : public WorldSystem {
+ public:
+  explicit RenderSystem(World& world);
+  ~RenderSystem() override;
+  RenderSystem(const RenderSystem&) = delete;
+  RenderSystem& operator=(const RenderSystem&) = delete;
+
+  // The current World's system, made on first use; null outside any World.
+  static RenderSystem* current();
+  // The current World's system when it already exists (for removals, which
+  // must not create one while a world shuts down).
+  static RenderSystem* existing();
+
+  const std::vector<Camera*>& cameras() const { return cameras_; }
+  void addCamera(Camera& camera);
+  void removeCamera(Camera& camera);
+
+  void addParticleSystem(ParticleSystem& system);
+  void removeParticleSystem(ParticleSystem& system);
+  void addTrail(TrailRenderer& trail);
+  void removeTrail(TrailRenderer& trail);
+
+  RenderSettings::Values& settings() { return settings_; }
+
+  // What the Render hook does each frame: advances particle systems, then
+  // trails, by `dt` seconds.
+  void advance(float dt);
+
+ private:
+  template <typename T>
+  static void compact(std::vector<T*>& list);
+
+  World& world_;
+  int hook_ = 0;
+  std::vector<Camera*> cameras_;
+  // Null entries are removals made while advancing; compacted afterwards.
+  std::vector<ParticleSystem*> particleSystems_;
+  std::vector<TrailRenderer*> trails_;
+  bool advancing_ = false;
+  RenderSettings::Values settings_;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/render/RenderTexture.h"
+
+#include <algorithm>
+
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+namespace {
+
+const TypeRegistration<RenderTexture, Texture> registration("RenderTexture", [](auto& t) {
+  t.field("name", &RenderTexture::name)
+      .property("depth", &RenderTexture::depth, &RenderTexture::setDepth)
+      .property("width", &RenderTexture::width, &RenderTexture::setWidth)
+      .property("height", &RenderTexture::height, &RenderTexture::setHeight);
+});
+
+}  // namespace
+
+RenderTexture::RenderTexture(int width, int height, int depth)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), depth_(depth) {}
+
+void RenderTexture::setSize(int width, int height) {
+  width_ = std::max(width, 1);
+  height_ = std::max(height, 1);
+  release();
+}
+
+void RenderTexture::clear(const Color& color) {
+  pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), color.toBytes());
+}
+
+Color RenderTexture::getPixel(int x, int y) const {
+  if (pixels_.empty() || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear;
+  return Color::fromBytes(pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)]);
+}
+
+}  // namespace engine
