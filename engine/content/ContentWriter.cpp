@@ -1,0 +1,116 @@
+#include "engine/content/ContentWriter.h"
+
+#include <algorithm>
+
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/LayerTable.h"
+#include "engine/content/ReferenceText.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+Json ContentWriter::writeTemplate(const SceneObject& root) {
+  root_ = &root;
+  Json out = writeNode(root);
+  root_ = nullptr;
+  return out;
+}
+
+Json ContentWriter::writeAsset(const Object& asset) {
+  Json out = Json::object();
+  out["asset"] = TypeRegistry::instance().get(asset).name;
+  out["fields"] = writeFields(asset);
+  return out;
+}
+
+Json ContentWriter::writeNode(const SceneObject& object) {
+  Json node = Json::object();
+  node["name"] = object.name();
+  if (object.tag() != "Untagged") node["tag"] = object.tag();
+  if (object.layer() != 0) {
+    std::string name = LayerTable::current().nameOf(object.layer());
+    node["layer"] = name.empty() ? Json(object.layer()) : Json(name);
+  }
+  if (!object.activeSelf()) node["active"] = false;
+  const Transform& t = object.transform();
+  node["transform"] = Json{{"position", {t.localPosition().x, t.localPosition().y, t.localPosition().z}},
+                           {"rotation", {t.localRotation().x, t.localRotation().y, t.localRotation().z,
+                                         t.localRotation().w}},
+                           {"scale", {t.localScale().x, t.localScale().y, t.localScale().z}}};
+  Json components = Json::array();
+  for (auto& c : object.components()) {
+    if (c.get() == &object.transform()) continue;
+    components.push_back(Json{{"type", TypeRegistry::instance().get(*c).name}, {"fields", writeFields(*c)}});
+  }
+  if (!components.empty()) node["components"] = std::move(components);
+  Json children = Json::array();
+  for (auto& child : object.children()) children.push_back(writeNode(*child));
+  if (!children.empty()) node["children"] = std::move(children);
+  return node;
+}
+
+Json ContentWriter::writeFields(const Object& target) {
+  const TypeInfo& type = TypeRegistry::instance().get(target);
+  Json fields = Json::object();
+  for (const FieldInfo* f : type.allFields()) {
+    try {
+      fields[f->name] = f->write(target, *this);
+    } catch (const FieldError& e) {
+      throw FieldError(type.name + "." + f->name + ": " + e.what());
+    }
+  }
+  return fields;
+}
+
+bool ContentWriter::pathFrom(const SceneObject& root, const SceneObject& object, std::vector<std::string>& names) {
+  names.clear();
+  for (const SceneObject* o = &object; o; o = o->parent()) {
+    if (o == &root) {
+      std::reverse(names.begin(), names.end());
+      return true;
+    }
+    names.push_back(o->name());
+  }
+  return false;
+}
+
+void ContentWriter::componentPart(const Component& component, std::string& type, int& index) {
+  const TypeInfo& info = TypeRegistry::instance().get(component);
+  type = info.name;
+  index = 0;
+  for (auto& c : component.object().components()) {
+    if (c.get() == &component) return;
+    const TypeInfo* t = TypeRegistry::instance().find(*c);
+    if (t && t->isA(info)) ++index;
+  }
+}
+
+std::string ContentWriter::referenceTo(const Object* target) {
+  if (!target) return {};
+  ReferenceText ref;
+  const SceneObject* object = dynamic_cast<const SceneObject*>(target);
+  const auto* component = dynamic_cast<const Component*>(target);
+  if (component) {
+    object = &component->object();
+    componentPart(*component, ref.componentType, ref.componentIndex);
+  }
+  if (!object) {
+    const std::string* path = library_ ? library_->pathOf(target) : nullptr;
+    if (!path) throw FieldError("refers to an object that is not loaded content");
+    ref.kind = ReferenceText::Kind::Asset;
+    ref.resourcePath = *path;
+    return ref.toString();
+  }
+  if (root_ && pathFrom(*root_, *object, ref.names)) return ref.toString();
+  const SceneObject* top = object;
+  while (top->parent()) top = top->parent();
+  const std::string* path = library_ ? library_->pathOf(top) : nullptr;
+  if (!path) throw FieldError("refers to object \"" + object->name() + "\" outside the file and loaded content");
+  ref.kind = ReferenceText::Kind::Template;
+  ref.resourcePath = *path;
+  ref.namesObject = object != top || component;
+  pathFrom(*top, *object, ref.names);
+  return ref.toString();
+}
+
+}  // namespace engine
