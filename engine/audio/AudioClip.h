@@ -1,0 +1,36 @@
+#pragma once
+// A sound as content describes it: a name and a length. There are no
+// samples; playback is a playhead over the length (AudioSource.h).
+//
+// Content: one asset file per clip, loaded by resource path
+// ("Music/UpliftingDanceElectro" is content/Music/UpliftingDanceElectro.json):
+//   {"asset": "AudioClip", "fields": {"name": "UpliftingDanceElectro", "length": 151.2}}
+// Load with `AudioClip::load(path)`: a path that names nothing gives null and
+// the loader's warning, and the caller logs what that means for it.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class AudioClip : public Object {
+ public:
+  std::string name;
+  float length = 0.0f;     // seconds, 0 or more
+  int frequency = 44100;   // samples per second
+  int channels = 2;
+
+  AudioClip() = default;
+  AudioClip(std::string name, float length) : name(std::move(name)), length(length) {}
+
+  // The clip at a resource path of the current World's content, or null
+  // (logged by the loader) when there is none or it is not a clip.
+  static AudioClip* load(std::string_view path);
+
+  // A number fixed by the clip's name, the seed of its spectrum.
+  std::uint32_t signature() const;
+};
+
+}  // namespace engine
