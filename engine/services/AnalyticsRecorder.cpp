@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "engine/content/ContentFiles.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -18,8 +19,12 @@ void AnalyticsRecorder::initialize() {
   loadRemoteConfig();
 }
 
+std::filesystem::path AnalyticsRecorder::remoteConfigFile() const {
+  return settings.remoteConfigFile.empty() ? ContentFiles::root() / "remote-config.json" : settings.remoteConfigFile;
+}
+
 void AnalyticsRecorder::loadRemoteConfig() {
-  const std::filesystem::path& file = settings.remoteConfigFile;
+  const std::filesystem::path file = remoteConfigFile();
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) {
     Log::warning("Analytics: no remote configuration file " + file.string() + "; the configuration is empty");

@@ -31,8 +31,10 @@ namespace engine {
 class AnalyticsRecorder : public Analytics, public WorldSystem {
  public:
   struct Settings {
-    // The app's `--remote-config FILE`; relative paths are from the working folder.
-    std::filesystem::path remoteConfigFile = "content/remote-config.json";
+    // The app's `--remote-config FILE`; relative paths are from the working
+    // folder. Empty: remote-config.json in the content folder
+    // (ContentFiles::root(), so content/remote-config.json by default).
+    std::filesystem::path remoteConfigFile;
     // Seconds of real time from initialise to ready; negative: never ready.
     float remoteConfigDelaySeconds = 0.0f;
     // What the service answers once the configuration is ready.
@@ -66,6 +68,8 @@ class AnalyticsRecorder : public Analytics, public WorldSystem {
   const std::string& customDimension(int slot) const;
   // The configuration as loaded, whether or not it is ready yet.
   const RemoteConfig& remoteConfig() const { return config_; }
+  // The file `initialize` reads.
+  std::filesystem::path remoteConfigFile() const;
 
  private:
   void record(AnalyticsEvent event);

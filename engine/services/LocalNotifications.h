@@ -8,16 +8,16 @@
 //   auto& notifications = engine::LocalNotifications::current();
 //   notifications.registerChannel({"vandoly_notif", "Vandoly Channel", engine::NotificationImportance::Default,
 //                                  "Vandoly notifications"});
-//   int id = notifications.send({"Vandoly", "Make me move", now + std::chrono::hours(24)}, "vandoly_notif");
+//   engine::DateTime fire = engine::DateTime::fromSecondsSinceUnixEpoch(
+//       engine::WallClock::localNow().secondsSinceUnixEpoch() + 24 * 3600.0);
+//   int id = notifications.send({"Vandoly", "Make me move", fire}, "vandoly_notif");
 //   if (notifications.status(id) == engine::NotificationStatus::Delivered) ...
 //   notifications.cancel(id);
-#include <chrono>
 #include <string>
 
-namespace engine {
+#include "engine/services/WallClock.h"
 
-// Wall-clock time (UTC based, as the phone's alarm service keeps it).
-using WallTime = std::chrono::system_clock::time_point;
+namespace engine {
 
 enum class NotificationImportance { None = 0, Min = 1, Low = 2, Default = 3, High = 4 };
 
@@ -31,7 +31,8 @@ struct NotificationChannel {
 struct LocalNotification {
   std::string title;
   std::string text;
-  WallTime fireTime;
+  // Local time of the device, as the phone's notification service takes it.
+  DateTime fireTime;
 };
 
 // Unavailable: the device cannot tell. Unknown: no such notification (never

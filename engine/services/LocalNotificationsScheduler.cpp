@@ -1,6 +1,7 @@
 #include "engine/services/LocalNotificationsScheduler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
@@ -10,10 +11,9 @@ namespace engine {
 namespace {
 
 using Json = nlohmann::ordered_json;
-using Milliseconds = std::chrono::milliseconds;
 
-long long toMilliseconds(WallTime t) { return std::chrono::duration_cast<Milliseconds>(t.time_since_epoch()).count(); }
-WallTime fromMilliseconds(long long ms) { return WallTime(std::chrono::duration_cast<WallTime::duration>(Milliseconds(ms))); }
+long long toMilliseconds(const DateTime& t) { return std::llround(t.secondsSinceUnixEpoch() * 1000.0); }
+DateTime fromMilliseconds(long long ms) { return DateTime::fromSecondsSinceUnixEpoch(static_cast<double>(ms) / 1000.0); }
 
 }  // namespace
 
@@ -32,8 +32,6 @@ struct LocalNotificationsScheduler::State {
   }
 };
 
-LocalNotificationsScheduler::LocalNotificationsScheduler(World&) : clock_([] { return std::chrono::system_clock::now(); }) {}
-
 LocalNotificationsScheduler::State LocalNotificationsScheduler::load() const {
   State state;
   PreferenceStore& prefs = Preferences::store();
@@ -50,7 +48,7 @@ LocalNotificationsScheduler::State LocalNotificationsScheduler::load() const {
       kept.id = n.at("id").get<int>();
       kept.channelId = n.at("channel").get<std::string>();
       kept.notification = {n.at("title").get<std::string>(), n.at("text").get<std::string>(),
-                           fromMilliseconds(n.at("fireTimeMs").get<long long>())};
+                           fromMilliseconds(n.at("fireTimeLocalMs").get<long long>())};
       kept.status = n.at("delivered").get<bool>() ? NotificationStatus::Delivered : NotificationStatus::Scheduled;
       state.notifications.push_back(std::move(kept));
     }
@@ -73,7 +71,7 @@ void LocalNotificationsScheduler::store(const State& state) const {
                              {"channel", k.channelId},
                              {"title", k.notification.title},
                              {"text", k.notification.text},
-                             {"fireTimeMs", toMilliseconds(k.notification.fireTime)},
+                             {"fireTimeLocalMs", toMilliseconds(k.notification.fireTime)},
                              {"delivered", k.status == NotificationStatus::Delivered}});
   Json j = {{"nextId", state.nextId}, {"channels", channels}, {"notifications", notifications}};
   PreferenceStore& prefs = Preferences::store();
@@ -81,11 +79,11 @@ void LocalNotificationsScheduler::store(const State& state) const {
   prefs.save();
 }
 
-bool LocalNotificationsScheduler::deliverDue(State& state) const {
-  WallTime now = clock_();
+bool LocalNotificationsScheduler::deliverDue(State& state) {
+  long long now = toMilliseconds(WallClock::localNow());
   bool changed = false;
   for (Kept& k : state.notifications) {
-    if (k.status != NotificationStatus::Scheduled || k.notification.fireTime > now) continue;
+    if (k.status != NotificationStatus::Scheduled || toMilliseconds(k.notification.fireTime) > now) continue;
     k.status = NotificationStatus::Delivered;
     changed = true;
     Log::info("Local notification " + std::to_string(k.id) + " delivered: \"" + k.notification.title + "\" \"" +
@@ -116,7 +114,7 @@ int LocalNotificationsScheduler::send(const LocalNotification& notification, con
   state.notifications.push_back({id, channelId, notification, NotificationStatus::Scheduled});
   Log::info("Local notification " + std::to_string(id) + " scheduled on \"" + channelId + "\": \"" +
             notification.title + "\" \"" + notification.text + "\" in " +
-            std::to_string(std::chrono::duration_cast<std::chrono::seconds>(notification.fireTime - clock_()).count()) +
+            std::to_string((toMilliseconds(notification.fireTime) - toMilliseconds(WallClock::localNow())) / 1000) +
             " s");
   deliverDue(state);
   store(state);

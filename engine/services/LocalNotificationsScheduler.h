@@ -4,20 +4,18 @@
 // change), so a new World or a new store over the same folder sees them: the
 // notification lifecycle survives a restart. Nothing is shown; a notification
 // counts as delivered once the wall clock has reached its fire time, which is
-// logged the first time it is seen ("Local notification 3 delivered").
-//
-//   auto& notifications = engine::LocalNotificationsScheduler::of(world);
-//   notifications.setClock([&] { return testNow; });   // the wall clock, injectable
+// logged the first time it is seen ("Local notification 3 delivered"). The
+// clock is WallClock::localNow(), which tests fix and advance.
 //
 // Stored form (key "engine.localNotifications"):
 //   { "nextId": 3,
 //     "channels": [ { "id": "vandoly_notif", "name": "...", "importance": 3, "description": "..." } ],
 //     "notifications": [ { "id": 2, "channel": "vandoly_notif", "title": "...", "text": "...",
-//                          "fireTimeMs": 1767225600000, "delivered": false } ] }
+//                          "fireTimeLocalMs": 1767225600000, "delivered": false } ] }
+// (fireTimeLocalMs: the local fire time as milliseconds of the calendar from 1970-01-01.)
 // A stored value that cannot be read is logged and replaced by an empty state.
 // Every call reads the store: cheap for the few calls a run makes, and never
 // stale when the store is reopened.
-#include <functional>
 #include <vector>
 
 #include "engine/runtime/World.h"
@@ -27,8 +25,6 @@ namespace engine {
 
 class LocalNotificationsScheduler : public LocalNotifications, public WorldSystem {
  public:
-  using Clock = std::function<WallTime()>;
-
   struct Kept {
     int id = 0;
     std::string channelId;
@@ -38,12 +34,8 @@ class LocalNotificationsScheduler : public LocalNotifications, public WorldSyste
 
   static constexpr const char* storeKey = "engine.localNotifications";
 
-  explicit LocalNotificationsScheduler(World&);
+  explicit LocalNotificationsScheduler(World&) {}
   static LocalNotificationsScheduler& of(World& world) { return world.system<LocalNotificationsScheduler>(); }
-
-  // The wall clock that decides delivery; the system clock by default.
-  void setClock(Clock clock) { clock_ = std::move(clock); }
-  WallTime now() const { return clock_(); }
 
   void registerChannel(const NotificationChannel& channel) override;
   int send(const LocalNotification& notification, const std::string& channelId) override;
@@ -59,9 +51,7 @@ class LocalNotificationsScheduler : public LocalNotifications, public WorldSyste
   State load() const;
   void store(const State& state) const;
   // Marks (and logs) what the clock has reached; true when anything changed.
-  bool deliverDue(State& state) const;
-
-  Clock clock_;
+  static bool deliverDue(State& state);
 };
 
 }  // namespace engine

@@ -2,20 +2,18 @@
 // The remote configuration as the analytics service delivers it: text values
 // by key, kept in the order the source gave them.
 //
-// Source form: one JSON object of key to value.
+// Source form: one JSON object of key to value, read by JsonMap.
 //   { "Fake": "false", "EasierGA": "5", "ikB": "true", "ExcldLvl01A": 12 }
-// - Strings are kept as they are. Numbers and booleans become their JSON text
-//   (12 -> "12", true -> "true"), as the service sends every value as text.
-// - null, arrays and objects are skipped with a logged warning naming the
-//   source and the key.
-// - Anything that is not one JSON object is malformed: `parse` and `load`
-//   throw RemoteConfigError naming the source.
+// Strings are kept as they are; any other value becomes its JSON text
+// (12 -> "12", true -> "true"), as the service sends every value as text.
+// Anything that is not one JSON object is malformed: `parse` and `load` throw
+// RemoteConfigError naming the source.
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
+
+#include "engine/services/JsonMap.h"
 
 namespace engine {
 
@@ -34,17 +32,17 @@ class RemoteConfig {
   static RemoteConfig load(const std::filesystem::path& file);
 
   // Null when the key is absent.
-  const std::string* find(std::string_view key) const;
+  const std::string* find(std::string_view key) const { return values_.find(key); }
   std::string value(std::string_view key, const std::string& defaultValue) const;
 
   // The whole content as one JSON object text, in source order; "{}" when empty.
   std::string toJsonText() const;
 
-  const std::vector<std::pair<std::string, std::string>>& pairs() const { return pairs_; }
-  bool empty() const { return pairs_.empty(); }
+  const JsonMap& values() const { return values_; }
+  bool empty() const { return values_.empty(); }
 
  private:
-  std::vector<std::pair<std::string, std::string>> pairs_;
+  JsonMap values_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "engine/content/ContentFiles.h"
 #include "engine/runtime/Routine.h"
 #include "tests/engine/services/ServiceTestFolder.h"
 #include "tests/support/WorldTest.h"
@@ -61,6 +62,12 @@ TEST_F(AnalyticsRecorderTest, TheCurrentServiceIsTheRunningWorldsRecorder) {
 
 TEST(AnalyticsWithoutWorldTest, AskingForTheServiceWithoutAWorldIsAnError) {
   EXPECT_THROW(Analytics::current(), std::logic_error);
+}
+
+TEST_F(AnalyticsRecorderTest, TheDefaultFileIsInTheContentFolder) {
+  EXPECT_EQ(analytics.remoteConfigFile(), ContentFiles::root() / "remote-config.json");
+  analytics.settings.remoteConfigFile = "elsewhere/remote.json";
+  EXPECT_EQ(analytics.remoteConfigFile(), "elsewhere/remote.json");
 }
 
 TEST_F(AnalyticsRecorderTest, ConfigurationBecomesReadyAfterItsDelayWhileTheLoaderPolls) {

@@ -9,31 +9,39 @@
 namespace engine {
 namespace {
 
-using namespace std::chrono_literals;
+constexpr double kHour = 3600.0;
 
 class LocalNotificationsSchedulerTest : public testing::WorldTest {
  protected:
   LocalNotificationsSchedulerTest() {
     Preferences::open(folder.path());
-    notifications.setClock([this] { return now; });
+    // Local time two hours ahead of UTC: fire times are local.
+    WallClock::fix(DateTime{2026, 12, 26, 8, 0, 0}, 120);
   }
-  ~LocalNotificationsSchedulerTest() override { Preferences::close(); }
+  ~LocalNotificationsSchedulerTest() override {
+    WallClock::useSystem();
+    Preferences::close();
+  }
+
+  // The local time `hours` after the start, 10:00 local.
+  static DateTime at(double hours) { return later(DateTime{2026, 12, 26, 10, 0, 0}, hours); }
+  // The clock `hours` after the start.
+  static void setNow(double hours) { WallClock::fix(later(DateTime{2026, 12, 26, 8, 0, 0}, hours), 120); }
+  static DateTime later(const DateTime& t, double hours) {
+    return DateTime::fromSecondsSinceUnixEpoch(t.secondsSinceUnixEpoch() + hours * kHour);
+  }
 
   // A new run: the store closed and opened again over the same folder, a new World.
   LocalNotificationsScheduler& restart(std::unique_ptr<World>& run) {
     Preferences::close();
     Preferences::open(folder.path());
     run = std::make_unique<World>();
-    LocalNotificationsScheduler& fresh = LocalNotificationsScheduler::of(*run);
-    fresh.setClock([this] { return now; });
-    return fresh;
+    return LocalNotificationsScheduler::of(*run);
   }
 
   const NotificationChannel channel{"vandoly_notif", "Vandoly Channel", NotificationImportance::Default,
                                     "Vandoly notifications"};
   testing::ServiceTestFolder folder;
-  WallTime start = WallTime(std::chrono::hours(24 * 365 * 56));  // some day in 2026
-  WallTime now = start;
   LocalNotificationsScheduler& notifications = LocalNotificationsScheduler::of(world);
 };
 
@@ -43,7 +51,7 @@ TEST_F(LocalNotificationsSchedulerTest, TheCurrentServiceIsTheRunningWorldsSched
 
 TEST_F(LocalNotificationsSchedulerTest, TheLifecycleSurvivesRestarts) {
   notifications.registerChannel(channel);
-  int id = notifications.send({"Vandoly", "Make me move", start + 24h}, "vandoly_notif");
+  int id = notifications.send({"Vandoly", "Make me move", at(24)}, "vandoly_notif");
   EXPECT_EQ(id, 1);
   EXPECT_EQ(notifications.status(id), NotificationStatus::Scheduled);
 
@@ -51,20 +59,20 @@ TEST_F(LocalNotificationsSchedulerTest, TheLifecycleSurvivesRestarts) {
   LocalNotificationsScheduler& secondRun = restart(second);
   ASSERT_EQ(secondRun.channels().size(), 1u);
   EXPECT_EQ(secondRun.channels()[0].name, "Vandoly Channel");
-  now = start + 24h - 1s;
+  setNow(24 - 1.0 / 3600);
   EXPECT_EQ(secondRun.status(id), NotificationStatus::Scheduled);
-  now = start + 24h;
+  setNow(24);
   EXPECT_EQ(secondRun.status(id), NotificationStatus::Delivered);
   EXPECT_TRUE(log.contains("Local notification 1 delivered: \"Vandoly\" \"Make me move\""));
 
   // The delivery was kept: a later run sees it even with the clock set back.
   std::unique_ptr<World> third;
   LocalNotificationsScheduler& thirdRun = restart(third);
-  now = start;
+  setNow(0);
   EXPECT_EQ(thirdRun.status(id), NotificationStatus::Delivered);
   thirdRun.cancel(id);
   EXPECT_EQ(thirdRun.status(id), NotificationStatus::Unknown);
-  int next = thirdRun.send({"Vandoly", "Feeling bored?", start + 48h}, "vandoly_notif");
+  int next = thirdRun.send({"Vandoly", "Feeling bored?", at(48)}, "vandoly_notif");
 
   std::unique_ptr<World> fourth;
   LocalNotificationsScheduler& fourthRun = restart(fourth);
@@ -73,26 +81,26 @@ TEST_F(LocalNotificationsSchedulerTest, TheLifecycleSurvivesRestarts) {
   EXPECT_EQ(fourthRun.status(next), NotificationStatus::Scheduled);
   ASSERT_EQ(fourthRun.notifications().size(), 1u);
   EXPECT_EQ(fourthRun.notifications()[0].notification.text, "Feeling bored?");
-  EXPECT_EQ(fourthRun.notifications()[0].notification.fireTime, start + 48h);
+  EXPECT_EQ(fourthRun.notifications()[0].notification.fireTime, at(48));
 }
 
 TEST_F(LocalNotificationsSchedulerTest, ACancelledScheduledNotificationIsNeverDelivered) {
   notifications.registerChannel(channel);
-  int id = notifications.send({"Vandoly", "Make me move", start + 1h}, "vandoly_notif");
+  int id = notifications.send({"Vandoly", "Make me move", at(1)}, "vandoly_notif");
   notifications.cancel(id);
-  now = start + 2h;
+  setNow(2);
   EXPECT_EQ(notifications.status(id), NotificationStatus::Unknown);
   EXPECT_FALSE(log.contains("delivered"));
 }
 
 TEST_F(LocalNotificationsSchedulerTest, AFireTimeAlreadyPassedIsDeliveredAtOnce) {
   notifications.registerChannel(channel);
-  int id = notifications.send({"Vandoly", "Now", start - 1s}, "vandoly_notif");
+  int id = notifications.send({"Vandoly", "Now", at(-1.0 / 3600)}, "vandoly_notif");
   EXPECT_EQ(notifications.status(id), NotificationStatus::Delivered);
 }
 
 TEST_F(LocalNotificationsSchedulerTest, SendingOnAnUnregisteredChannelSchedulesNothing) {
-  EXPECT_EQ(notifications.send({"Vandoly", "Make me move", start + 1h}, "vandoly_notif"), -1);
+  EXPECT_EQ(notifications.send({"Vandoly", "Make me move", at(1)}, "vandoly_notif"), -1);
   EXPECT_TRUE(notifications.notifications().empty());
   EXPECT_TRUE(log.contains(
       "Local notifications: no channel \"vandoly_notif\" is registered; \"Make me move\" is not scheduled"));
@@ -121,7 +129,7 @@ TEST_F(LocalNotificationsSchedulerTest, AnUnreadableStoredStateIsLoggedAndStarts
     EXPECT_TRUE(notifications.channels().empty());
     EXPECT_TRUE(log.contains("Local notifications: the stored state under \"engine.localNotifications\" cannot be read"));
     notifications.registerChannel(channel);
-    EXPECT_EQ(notifications.send({"Vandoly", "Again", start + 1h}, "vandoly_notif"), 1);
+    EXPECT_EQ(notifications.send({"Vandoly", "Again", at(1)}, "vandoly_notif"), 1);
     log.clear();
   }
 }
