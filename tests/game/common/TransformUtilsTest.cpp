@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Primitives.h"
 #include "game/common/TransformExtensions.h"
 #include "game/common/TransformUtils.h"
 #include "tests/support/Near.h"
@@ -199,6 +200,29 @@ TEST(TransformUtilsTest, AnglesSignsAndSpacing) {
   EXPECT_EQ(TransformUtils::getEvenDistributionAroundCenter(1, 0.5f, 3), (std::vector<float>{-1.5f, 0.0f, 1.5f}));
   EXPECT_TRUE(TransformUtils::Approximately(1.0f, 1.4f, 0.5f));
   EXPECT_FALSE(TransformUtils::Approximately(1.0f, 1.0001f, 0.0f));
+}
+
+}  // namespace
+}  // namespace vandoly
+
+namespace vandoly {
+namespace {
+
+using engine::Vec3;
+
+class MaxBoundsTest : public engine::testing::WorldTest {};
+
+TEST_F(MaxBoundsTest, GrowsFromTheTransformByActiveRenderers) {
+  auto& holder = makeObject("holder");
+  holder.transform().setPosition({-5, 0, 0});
+  engine::SceneObject* near = engine::createPrimitive(engine::PrimitiveType::Cube, &holder.transform());
+  near->transform().setPosition({1, 0, 0});
+  engine::SceneObject* hidden = engine::createPrimitive(engine::PrimitiveType::Cube, &holder.transform());
+  hidden->transform().setPosition({40, 0, 0});
+  hidden->setActive(false);
+  engine::Bounds b = TransformUtils::getMaxBounds(holder.transform());
+  EXPECT_VEC3_NEAR(b.min(), Vec3(-5, -0.5f, -0.5f));
+  EXPECT_VEC3_NEAR(b.max(), Vec3(1.5f, 0.5f, 0.5f));
 }
 
 }  // namespace
