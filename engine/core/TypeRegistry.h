@@ -64,6 +64,9 @@ class TypeInfo {
 
   static constexpr unsigned kFixedUpdate = 1u, kUpdate = 2u, kLateUpdate = 4u;
   static constexpr unsigned kAllFrameCallbacks = kFixedUpdate | kUpdate | kLateUpdate;
+  // The type overrides Behaviour::onRootMotion: an animator beside it leaves
+  // its root motion to script.
+  bool overridesRootMotion = false;
 
   const TypeInfo* baseInfo() const;
   // Base fields first, then this type's.
@@ -212,6 +215,7 @@ class TypeRegistration {
       if (!std::is_same_v<decltype(&T::onFixedUpdate), void (Behaviour::*)()>) info.frameCallbacks |= TypeInfo::kFixedUpdate;
       if (!std::is_same_v<decltype(&T::onUpdate), void (Behaviour::*)()>) info.frameCallbacks |= TypeInfo::kUpdate;
       if (!std::is_same_v<decltype(&T::onLateUpdate), void (Behaviour::*)()>) info.frameCallbacks |= TypeInfo::kLateUpdate;
+      info.overridesRootMotion = !std::is_same_v<decltype(&T::onRootMotion), void (Behaviour::*)()>;
     }
     TypeInfo& stored = TypeRegistry::instance().add(std::move(info));
     if (describe) {
