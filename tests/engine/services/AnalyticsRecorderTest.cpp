@@ -70,6 +70,13 @@ TEST_F(AnalyticsRecorderTest, TheDefaultFileIsInTheContentFolder) {
   EXPECT_EQ(analytics.remoteConfigFile(), "elsewhere/remote.json");
 }
 
+TEST_F(AnalyticsRecorderTest, TheShippedConfigurationIsReadyAtOnce) {
+  analytics.settings.remoteConfigFile = std::filesystem::path(VANDOLY_SOURCE_DIR) / "content/remote-config.json";
+  analytics.initialize();
+  EXPECT_TRUE(analytics.isRemoteConfigReady());
+  for (const LogEntry& entry : log.entries()) EXPECT_EQ(entry.level, LogLevel::Info) << entry.text;
+}
+
 TEST_F(AnalyticsRecorderTest, ConfigurationBecomesReadyAfterItsDelayWhileTheLoaderPolls) {
   useConfig(R"({"Fake": "true"})", 2.0f);
   RemoteConfigPoller& poller = runPoller();

@@ -153,5 +153,14 @@ TEST_F(LocalizationFromContentTest, ABrokenLocaleListIsLoggedNamingTheFileAndGiv
   }
 }
 
+TEST_F(LocalizationFromContentTest, TheShippedContentLoadsWithEnglishFirst) {
+  ContentFiles::setRoot(std::filesystem::path(VANDOLY_SOURCE_DIR) / "content");
+  ASSERT_FALSE(localization.availableLocales().empty());
+  EXPECT_EQ(localization.selectedCultureName(), "en");
+  EXPECT_NE(localization.table("UI"), nullptr);
+  EXPECT_NE(localization.table("Levels"), nullptr);
+  for (const LogEntry& entry : log.entries()) EXPECT_EQ(entry.level, LogLevel::Info) << entry.text;
+}
+
 }  // namespace
 }  // namespace engine
