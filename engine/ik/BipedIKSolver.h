@@ -1,0 +1,64 @@
+#pragma once
+// One solve of a BipedIK on its (usable) rig, as named stages; see BipedIK.h
+// for what each stage does. Built on the stack for one frame: it holds raw
+// bone pointers that are only valid while the rig is.
+#include <array>
+
+#include "engine/core/Transform.h"
+#include "engine/ik/BipedEffector.h"
+#include "engine/math/Types.h"
+
+namespace engine {
+
+class BipedIK;
+class BipedIKEffector;
+
+class BipedIKSolver {
+ public:
+  explicit BipedIKSolver(BipedIK& ik);
+  void run();
+
+ private:
+  struct Limb {
+    Transform* upper;
+    Transform* middle;
+    Transform* end;
+    BipedEffector endEffector;
+    Quat animatedEndRotation = identityRotation();
+    float length = 0.0f;  // upper plus lower bone, from the animated pose
+  };
+
+  // Each effector's position and rotation weight with the overall weight in.
+  float positionWeight(BipedEffector e) const;
+  float rotationWeight(BipedEffector e) const;
+  const BipedIKEffector& effector(BipedEffector e) const;
+  static float length(const Limb& limb);
+
+  void readAnimation();
+  Vec3 bodyOffset() const;
+  Vec3 thighOffset() const;
+  Vec3 legReachOffset(const Vec3& offset) const;
+  Vec3 pullOffset(const Vec3& offset) const;
+  void moveBody();
+  void bendSpine();
+  Vec3 shoulderMiddle() const;
+  Vec3 shoulderShift() const;
+  Vec3 headShift() const;
+  // Bends the first `spineBones` spine bones so that the world point
+  // `carried()` returns (carried by the last of them) moves by `shift`.
+  template <typename Carried>
+  void bendSpineToward(size_t spineBones, const Vec3& shift, Carried carried);
+  void solveLimb(int index);
+  Vec3 defaultBendSide(int index) const;
+
+  BipedIK& ik_;
+  float weight_;
+  Transform* root_;
+  Transform* pelvis_;
+  Transform* head_;
+  std::array<Limb, 4> limbs_;
+  Quat animatedHeadRotation_ = identityRotation();
+  Vec3 bodyEffectorOffset_{0.0f};
+};
+
+}  // namespace engine

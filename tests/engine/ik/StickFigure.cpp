@@ -1,0 +1,95 @@
+#include "tests/engine/ik/StickFigure.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace engine::testing {
+namespace {
+
+Transform* bone(const char* name, Transform* parent, const Vec3& worldPosition) {
+  Transform& t = SceneObject::create(name, parent)->transform();
+  t.setPosition(worldPosition);
+  return &t;
+}
+
+}  // namespace
+
+StickFigure::StickFigure(World& world) : world_(world) {
+  hero = SceneObject::create("Hero");
+  Transform* root = &hero->transform();
+  pelvis = bone("Pelvis", root, {0.0f, 1.0f, 0.0f});
+  spine = bone("Spine", pelvis, {0.0f, 1.2f, 0.0f});
+  chest = bone("Chest", spine, {0.0f, 1.4f, 0.0f});
+  head = bone("Head", chest, {0.0f, 1.7f, 0.0f});
+  leftUpperArm = bone("LeftUpperArm", chest, {-0.2f, 1.45f, 0.0f});
+  leftForearm = bone("LeftForearm", leftUpperArm, {-0.5f, 1.45f, -0.05f});
+  leftHand = bone("LeftHand", leftForearm, {-0.8f, 1.45f, 0.0f});
+  rightUpperArm = bone("RightUpperArm", chest, {0.2f, 1.45f, 0.0f});
+  rightForearm = bone("RightForearm", rightUpperArm, {0.5f, 1.45f, -0.05f});
+  rightHand = bone("RightHand", rightForearm, {0.8f, 1.45f, 0.0f});
+  leftThigh = bone("LeftThigh", pelvis, {-0.1f, 0.95f, 0.0f});
+  leftCalf = bone("LeftCalf", leftThigh, {-0.1f, 0.5f, 0.05f});
+  leftFoot = bone("LeftFoot", leftCalf, {-0.1f, 0.05f, 0.0f});
+  rightThigh = bone("RightThigh", pelvis, {0.1f, 0.95f, 0.0f});
+  rightCalf = bone("RightCalf", rightThigh, {0.1f, 0.5f, 0.05f});
+  rightFoot = bone("RightFoot", rightCalf, {0.1f, 0.05f, 0.0f});
+  for (Transform* t : bones()) animated[t] = t->localRotation();
+  hook_ = world.addHook(FramePhase::Animation, [this] {
+    if (!animating) return;
+    for (auto& [t, rotation] : animated) t->setLocalRotation(rotation);
+  });
+}
+
+StickFigure::~StickFigure() { world_.removeHook(hook_); }
+
+BipedRig StickFigure::rig() const {
+  BipedRig r;
+  r.root = &hero->transform();
+  r.pelvis = pelvis;
+  r.leftThigh = leftThigh;
+  r.leftCalf = leftCalf;
+  r.leftFoot = leftFoot;
+  r.rightThigh = rightThigh;
+  r.rightCalf = rightCalf;
+  r.rightFoot = rightFoot;
+  r.leftUpperArm = leftUpperArm;
+  r.leftForearm = leftForearm;
+  r.leftHand = leftHand;
+  r.rightUpperArm = rightUpperArm;
+  r.rightForearm = rightForearm;
+  r.rightHand = rightHand;
+  r.head = head;
+  r.spine = {spine, chest};
+  return r;
+}
+
+std::vector<Transform*> StickFigure::bones() const {
+  return {pelvis, spine, chest, head, leftUpperArm, leftForearm, leftHand, rightUpperArm, rightForearm,
+          rightHand, leftThigh, leftCalf, leftFoot, rightThigh, rightCalf, rightFoot};
+}
+
+Pose Pose::of(const std::vector<Transform*>& bones) {
+  Pose p;
+  for (Transform* t : bones) {
+    p.positions.push_back(t->localPosition());
+    p.rotations.push_back(t->localRotation());
+  }
+  return p;
+}
+
+::testing::AssertionResult posesNear(const Pose& a, const Pose& b, float tolerance) {
+  for (size_t i = 0; i < a.positions.size(); ++i) {
+    const Vec3 d = a.positions[i] - b.positions[i];
+    if (std::fabs(d.x) > tolerance || std::fabs(d.y) > tolerance || std::fabs(d.z) > tolerance)
+      return ::testing::AssertionFailure() << "bone " << i << " moved by (" << d.x << ", " << d.y << ", " << d.z << ")";
+    const Quat& p = a.rotations[i];
+    const Quat& q = b.rotations[i];
+    const float dot = std::fabs(p.x * q.x + p.y * q.y + p.z * q.z + p.w * q.w);
+    if (1.0f - dot > tolerance) return ::testing::AssertionFailure() << "bone " << i << " turned (|dot| " << dot << ")";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace engine::testing

@@ -1,0 +1,56 @@
+#pragma once
+// A stick-figure character built in code for the solver tests: a root at the
+// origin facing +z, 1.7 units tall, arms held out sideways with the elbows a
+// little back, legs with the knees a little forward.
+//
+//   Hero (root) > Pelvis > Spine > Chest > Head
+//                                       > L/R UpperArm > Forearm > Hand
+//                        > L/R Thigh > Calf > Foot
+//
+// A stand-in animation rewrites each bone's local rotation in the Animation
+// phase while `animating` is on, the way an animator poses the rig every frame.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ik/BipedRig.h"
+#include "engine/runtime/World.h"
+
+namespace engine::testing {
+
+struct StickFigure {
+  explicit StickFigure(World& world);
+  ~StickFigure();
+  StickFigure(const StickFigure&) = delete;
+  StickFigure& operator=(const StickFigure&) = delete;
+
+  BipedRig rig() const;
+  std::vector<Transform*> bones() const;
+
+  // The stand-in animation: the local rotation it writes per bone (starting at
+  // the built pose), and its switch.
+  void animate(Transform& bone, const Quat& localRotation) { animated[&bone] = localRotation; }
+  bool animating = false;
+  std::map<Transform*, Quat> animated;
+
+  SceneObject* hero;
+  Transform *pelvis, *spine, *chest, *head;
+  Transform *leftUpperArm, *leftForearm, *leftHand, *rightUpperArm, *rightForearm, *rightHand;
+  Transform *leftThigh, *leftCalf, *leftFoot, *rightThigh, *rightCalf, *rightFoot;
+
+ private:
+  World& world_;
+  int hook_;
+};
+
+// Local position and rotation of every bone, to compare whole poses.
+struct Pose {
+  std::vector<Vec3> positions;
+  std::vector<Quat> rotations;
+  static Pose of(const std::vector<Transform*>& bones);
+};
+::testing::AssertionResult posesNear(const Pose& a, const Pose& b, float tolerance = 1e-4f);
+
+}  // namespace engine::testing
