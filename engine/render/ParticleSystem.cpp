@@ -156,7 +156,8 @@ void ParticleSystem::advance(float dt) {
     else if (main.duration > 0.0f) cycleTime_ = std::fmod(cycleTime_, main.duration);
     if (emission.enabled && emission.rateOverTime > 0.0f) {
       emitDebt_ += emission.rateOverTime * emitting;
-      const int whole = static_cast<int>(std::floor(emitDebt_));
+      // Rounding of the frame times must not lose a particle a frame late.
+      const int whole = static_cast<int>(std::floor(emitDebt_ + 1e-4f));
       emitDebt_ -= static_cast<float>(whole);
       add(whole);
     }
