@@ -133,11 +133,16 @@ void InputSystem::startFrameState() {
 
 bool InputSystem::apply(const InputEvent& event, std::set<Channel>& changed) {
   const Channel channel = channelOf(event);
+  const Channel pointer{3, 0};
   if (changesState(event)) {
     if (changed.count(channel)) return false;
     changed.insert(channel);
+    // The pointer stays where a button changed until the next frame.
+    if (event.kind == Kind::MouseDown || event.kind == Kind::MouseUp) changed.insert(pointer);
   } else if (event.kind == Kind::TouchMove && changed.count(channel)) {
     return false;  // a finger that went down or up this frame moves next frame
+  } else if (event.kind == Kind::MouseMove && changed.count(pointer)) {
+    return false;
   }
 
   switch (event.kind) {

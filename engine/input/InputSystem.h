@@ -11,7 +11,9 @@
 //      A finger, key or mouse button changes state at most once per frame
 //      (so a down is always seen before its up): an event that would change
 //      it a second time waits for the next frame, with every later event of
-//      that finger, key or button behind it. Moves merge (the last wins).
+//      that finger, key or button behind it. Moves merge (the last wins);
+//      a finger's moves wait behind its landing or lift, and mouse moves
+//      behind a button change, so a press happens where it was aimed.
 //   3. with multi-touch off, only the finger that went down while no other was
 //      tracked is reported; other fingers are ignored until they lift.
 //   4. with mouse simulation on, the first touch of the list also drives mouse

@@ -1,0 +1,126 @@
+#pragma once
+// The 2D layout of a canvas element: a rectangle placed relative to its
+// parent's rectangle by anchors, a pivot, an anchored position and a size.
+// It sits beside the object's Transform (which stays the first component)
+// and writes the Transform's local x and y; rotation, scale and z stay the
+// Transform's own.
+//
+// Units are canvas units: on a screen canvas, screen pixels divided by the
+// canvas scale factor (Canvas.h). Anchors and the pivot are fractions of a
+// rectangle, (0, 0) its lower-left corner and (1, 1) its upper-right one.
+//
+//   anchorMin, anchorMax  where the element's corners hang on the parent's
+//                         rectangle; equal anchors = a fixed-size element
+//                         (default both (0.5, 0.5), the parent's centre)
+//   pivot                 the point of the own rectangle that the Transform's
+//                         position is (default (0.5, 0.5))
+//   anchoredPosition      the pivot's offset from the anchor reference point
+//                         (the point between the anchors that the pivot
+//                         picks); default (0, 0)
+//   sizeDelta             the size beyond the anchors' span; the size itself
+//                         when the anchors are equal (default (100, 100))
+//   offsetMin / offsetMax the lower-left / upper-right corner's offset from
+//                         its anchor; setting one moves only that corner
+//   rect                  the own rectangle in its local space, relative to
+//                         the pivot (so its position is -pivot * size)
+//
+// The parent's rectangle is its RectTransform's rect; an object without one
+// counts as an empty rectangle at its origin. A root screen canvas drives its
+// own RectTransform: the screen size over the scale factor, centred on the
+// screen, so canvas world space is screen pixels (Canvas.h).
+//
+// The Transform and the layout stay in step both ways: moving the Transform
+// (a tween of its position, a reparent) moves the anchored position by the
+// same amount, and a change of the parent's rectangle (its size, the screen
+// size, the canvas scaler) moves the element so that its anchored position
+// holds. The layout is brought up to date whenever it is read or set, and by
+// the event system before each hit test. Until an anchored position is set,
+// the first layout takes it from where the Transform already is.
+#include <array>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Types.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+
+class Canvas;
+
+class RectTransform final : public Component {
+ public:
+  // The RectTransform of an object, added when missing.
+  static RectTransform& of(SceneObject& object);
+  static RectTransform& of(Component& component) { return of(component.object()); }
+
+  Vec2 anchorMin() const { return anchorMin_; }
+  void setAnchorMin(Vec2 anchor);
+  Vec2 anchorMax() const { return anchorMax_; }
+  void setAnchorMax(Vec2 anchor);
+  Vec2 pivot() const { return pivot_; }
+  void setPivot(Vec2 pivot);
+  Vec2 sizeDelta() const { return sizeDelta_; }
+  void setSizeDelta(Vec2 size);
+
+  Vec2 anchoredPosition() const;
+  void setAnchoredPosition(Vec2 position);
+  // The same as a 3D point: z is the Transform's local z.
+  Vec3 anchoredPosition3D() const;
+  void setAnchoredPosition3D(Vec3 position);
+
+  Vec2 offsetMin() const;
+  void setOffsetMin(Vec2 offset);
+  Vec2 offsetMax() const;
+  void setOffsetMax(Vec2 offset);
+
+  // The own rectangle, local to the pivot.
+  Rect rect() const;
+  // Sets the width (axis 0) or height (axis 1) the rectangle has with the
+  // current anchors.
+  void setSizeWithCurrentAnchors(int axis, float size);
+
+  // Lower-left, upper-left, upper-right, lower-right, in the Transform's
+  // local space, respectively in world space.
+  std::array<Vec3, 4> localCorners() const;
+  std::array<Vec3, 4> worldCorners() const;
+
+  // Brings this element's layout and its ancestors' up to date and returns its
+  // rectangle. Cheap when nothing changed; safe to call any time. (The
+  // layout is a cache of the Transform's place, so reading it is const.)
+  Rect refresh() const;
+  // Lays out this element and every element below it. Setters do this.
+  void refreshTree();
+
+  // The root screen canvas on this object that drives the layout, if any.
+  void setDrivingCanvas(Canvas* canvas);
+
+ private:
+  struct Parent {
+    Rect rect;
+    bool present = false;
+  };
+  Parent parentRect() const;
+  Rect rectFor(const Rect& parent) const;
+  Vec2 anchorReference(const Rect& parent) const;
+  // Takes over moves of the Transform made since the last layout.
+  void syncFromTransform() const;
+  // Places the Transform for this parent rectangle; returns the own rect.
+  Rect layoutFrom(const Rect& parent) const;
+  Rect driveAsRootCanvas(Canvas& canvas) const;
+  void layoutChildren(const Rect& own) const;
+  Vec2 localXY() const;
+  void writeLocalXY(Vec2 xy) const;
+
+  // A root screen canvas overwrites these four, hence mutable.
+  mutable Vec2 anchorMin_{0.5f, 0.5f};
+  mutable Vec2 anchorMax_{0.5f, 0.5f};
+  mutable Vec2 pivot_{0.5f, 0.5f};
+  mutable Vec2 sizeDelta_{100.0f, 100.0f};
+  mutable Vec2 anchored_{0.0f, 0.0f};
+  mutable bool anchoredSet_ = false;  // false: the first layout adopts the Transform's place
+  mutable bool laidOut_ = false;
+  mutable Vec2 writtenLocal_{0.0f, 0.0f};  // the local x, y the last layout wrote
+  Ref<Canvas> drivingCanvas_;
+};
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/ui/TextMetrics.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+struct Glyph {
+  std::uint32_t codePoint;
+  float width;
+  float size;
+};
+
+// Decodes UTF-8 leniently: a broken sequence counts as one character per byte.
+std::vector<std::uint32_t> codePoints(std::string_view text) {
+  std::vector<std::uint32_t> out;
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+    if (i + static_cast<size_t>(length) > text.size()) length = 1;
+    std::uint32_t cp = length == 1 ? lead : lead & (0xFFu >> (length + 1));
+    for (int k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + static_cast<size_t>(k)]) & 0x3Fu);
+    out.push_back(cp);
+    i += static_cast<size_t>(length);
+  }
+  return out;
+}
+
+}  // namespace
+
+float TextMetrics::advance(std::uint32_t c, bool bold) {
+  float em = 0.40f;
+  if (c >= 0x80) em = 0.60f;
+  else if (c == ' ' || std::strchr("ijlI!',.:;|", static_cast<int>(c))) em = 0.28f;
+  else if (std::strchr("mwMW@", static_cast<int>(c))) em = 0.85f;
+  else if (c >= 'A' && c <= 'Z') em = 0.68f;
+  else if (c >= '0' && c <= '9') em = 0.56f;
+  else if (c >= 'a' && c <= 'z') em = 0.52f;
+  return bold ? em * kBoldWidening : em;
+}
+
+std::vector<TextMetrics::Line> TextMetrics::layout(const std::vector<TextRun>& runs, float fontSize, float wrapWidth,
+                                                   float lineSpacing) {
+  const float lineFactor = kLineHeight * lineSpacing;
+  std::vector<Line> lines;
+  std::vector<Glyph> current;  // the glyphs of the line being filled
+  float width = 0.0f;
+
+  auto lineOf = [&](const std::vector<Glyph>& glyphs, float w) {
+    float size = glyphs.empty() ? fontSize : 0.0f;
+    for (const Glyph& g : glyphs) size = std::max(size, g.size);
+    return Line{w, size * lineFactor};
+  };
+  auto finishLine = [&] {
+    lines.push_back(lineOf(current, width));
+    current.clear();
+    width = 0.0f;
+  };
+
+  for (const TextRun& run : runs) {
+    const float size = fontSize * run.style.sizeScale;
+    for (std::uint32_t c : codePoints(run.text)) {
+      if (c == '\n') {
+        finishLine();
+        continue;
+      }
+      const Glyph g{c, advance(c, run.style.bold) * size, size};
+      if (wrapWidth > 0.0f && width + g.width > wrapWidth + 1e-4f && !current.empty()) {
+        if (c == ' ') {
+          finishLine();  // the space at the break goes
+          continue;
+        }
+        auto lastSpace = std::find_if(current.rbegin(), current.rend(), [](const Glyph& x) { return x.codePoint == ' '; });
+        if (lastSpace != current.rend()) {
+          // Carry the last word over to the next line.
+          auto cut = lastSpace.base();  // first glyph after the space
+          std::vector<Glyph> word(cut, current.end());
+          current.erase(cut - 1, current.end());
+          float kept = 0.0f;
+          for (const Glyph& x : current) kept += x.width;
+          width = kept;
+          finishLine();
+          current = std::move(word);
+          for (const Glyph& x : current) width += x.width;
+        }
+        // A word too long for a line of its own breaks between characters.
+        if (width + g.width > wrapWidth + 1e-4f && !current.empty()) finishLine();
+      }
+      current.push_back(g);
+      width += g.width;
+    }
+  }
+  finishLine();
+  return lines;
+}
+
+float TextMetrics::widestLine(const std::vector<Line>& lines) {
+  float w = 0.0f;
+  for (const Line& l : lines) w = std::max(w, l.width);
+  return w;
+}
+
+float TextMetrics::totalHeight(const std::vector<Line>& lines) {
+  float h = 0.0f;
+  for (const Line& l : lines) h += l.height;
+  return h;
+}
+
+}  // namespace engine
