@@ -1,0 +1,54 @@
+#pragma once
+// Turns the simulation's contact manifolds into Enter, Stay and Exit
+// callbacks per pair of colliders. scan() runs right after a step and reads
+// only simulation data; dispatch() then calls the behaviours, which may do
+// anything (destroy, disable, move, query) without disturbing the walk.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/detail/BulletMath.h"
+
+namespace engine {
+class Behaviour;
+}
+
+namespace engine::detail {
+
+class ContactTracker {
+ public:
+  void scan(btCollisionDispatcher& dispatcher);
+  void dispatch();
+
+ private:
+  enum class Phase { Enter, Stay, Exit };
+
+  // Two colliders in touch; `a` has the lower id. Points and normals are
+  // from a's side (normals from b towards a).
+  struct Pair {
+    std::uint64_t key = 0;
+    Ref<Collider> a;
+    Ref<Collider> b;
+    bool trigger = false;
+    int count = 0;
+    std::array<ContactPoint, Collision::kMaxContacts> points{};
+    Vec3 relativeVelocity{0.0f};  // b's velocity minus a's
+    Vec3 impulse{0.0f};           // on a
+  };
+
+  Pair& pairFor(Collider& a, Collider& b, bool& flipped);
+  void addPoint(Pair& pair, const btManifoldPoint& point, bool flipped);
+  void deliver(const Pair& pair, Phase phase);
+  void deliverTo(Collider& self, Collider& other, const Pair& pair, bool sideA, Phase phase);
+  void collectReceivers(Collider& self);
+
+  std::vector<Pair> current_;
+  std::vector<Pair> previous_;
+  std::unordered_map<std::uint64_t, std::uint32_t> currentIndex_;
+  std::unordered_map<std::uint64_t, std::uint32_t> previousIndex_;
+  std::vector<Ref<Behaviour>> receivers_;  // reused by every delivery
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,151 @@
+#include "engine/physics/detail/TransformSync.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BodyBuilder.h"
+#include "engine/physics/detail/BodyState.h"
+#include "engine/physics/detail/ColliderState.h"
+
+namespace engine::detail {
+namespace {
+
+btTransform objectFrameOf(const WorldPose& pose) { return toBt(pose.position, pose.rotation); }
+
+int depthOf(const Transform& t) {
+  int depth = 0;
+  for (const Transform* p = t.parent(); p; p = p->parent()) ++depth;
+  return depth;
+}
+
+// True when a collider on another object than its body's moved or rescaled
+// relative to the body, so the body's shape must be rebuilt.
+bool childMoved(Collider& c, const Rigidbody& body, const WorldPose& bodyPose) {
+  if (&c.object() == &body.object()) return false;
+  ColliderState& cs = *c.simulationState();
+  const WorldPose pose = worldPoseOf(c.transform());
+  if (!cs.builtScale || *cs.builtScale != pose.scale) return true;
+  const Quat toBody = glm::inverse(bodyPose.rotation);
+  return toBody * (pose.position - bodyPose.position) != cs.relativePosition ||
+         toBody * pose.rotation != cs.relativeRotation;
+}
+
+void followBody(Simulation& sim, Rigidbody& rb) {
+  BodyState& s = *rb.simulationState();
+  const btTransform frame = s.body->getWorldTransform() * s.bodyInObject.inverse();
+  for (Collider* t : s.triggers) {
+    ColliderState& cs = *t->simulationState();
+    const WorldPose pose = &t->object() == &rb.object() ? s.lastPose : worldPoseOf(t->transform());
+    if (!cs.builtScale || *cs.builtScale != pose.scale) {
+      buildStandalone(sim, *t);
+      continue;
+    }
+    if (&t->object() != &rb.object()) placeInBody(*t, s.lastPose, pose);
+    placeAttachedTrigger(*t, frame);
+  }
+}
+
+void pushBody(Simulation& sim, Rigidbody& rb, bool applyMoves) {
+  BodyState& s = *rb.simulationState();
+  const WorldPose pose = worldPoseOf(rb.transform());
+  bool rebuild = pose.scale != s.lastPose.scale;
+  for (Collider* c : s.solids)
+    if (!rebuild && childMoved(*c, rb, pose)) rebuild = true;
+  if (rebuild) {
+    rebuildBody(sim, rb);
+    s.movedThisStep = true;
+  } else if (!pose.samePlacement(s.lastPose) && rb.isKinematic()) {
+    // Kept interpolation frame: the step turns the move into velocity.
+    s.body->setWorldTransform(objectFrameOf(pose) * s.bodyInObject);
+    s.lastPose = pose;
+    s.movedThisStep = true;
+    sim.aabbsStale = true;
+  } else if (!pose.samePlacement(s.lastPose)) {
+    teleportBody(sim, rb, pose);
+  }
+  if (applyMoves && (s.movePosition || s.moveRotation)) {
+    const btTransform target =
+        toBt(s.movePosition.value_or(pose.position), s.moveRotation.value_or(pose.rotation)) * s.bodyInObject;
+    s.body->setWorldTransform(target);
+    // A kinematic body gets the velocity of the move from the interpolation
+    // frame it keeps; a dynamic one is simply placed.
+    if (!rb.isKinematic()) s.body->setInterpolationWorldTransform(target);
+    s.body->activate(true);
+    s.movedThisStep = true;
+    sim.aabbsStale = true;
+  }
+  followBody(sim, rb);
+}
+
+void pushStatic(Simulation& sim, Collider& c) {
+  ColliderState& cs = *c.simulationState();
+  const WorldPose pose = worldPoseOf(c.transform());
+  if (!cs.builtScale || *cs.builtScale != pose.scale) {
+    buildStandalone(sim, c);
+    return;
+  }
+  if (!cs.object) return;
+  btCollisionObject& o = *cs.object;
+  if (!pose.samePlacement(cs.lastPose)) {
+    cs.lastPose = pose;
+    o.setWorldTransform(objectFrameOf(pose) * btTransform(btQuaternion::getIdentity(), cs.built.offset));
+    sim.world.updateSingleAabb(&o);
+    // While it moves it acts as a kinematic object, so resting bodies it
+    // runs into wake up.
+    o.setCollisionFlags(o.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    o.forceActivationState(ACTIVE_TAG);
+    cs.moving = true;
+  } else if (cs.moving) {
+    o.setCollisionFlags(o.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+    o.forceActivationState(ISLAND_SLEEPING);
+    cs.moving = false;
+  }
+}
+
+}  // namespace
+
+void teleportBody(Simulation& sim, Rigidbody& rb, const WorldPose& pose) {
+  BodyState& s = *rb.simulationState();
+  const btTransform frame = objectFrameOf(pose) * s.bodyInObject;
+  s.body->setWorldTransform(frame);
+  s.body->setInterpolationWorldTransform(frame);
+  s.body->activate(true);
+  s.lastPose = pose;
+  s.movedThisStep = true;
+  sim.aabbsStale = true;
+  followBody(sim, rb);
+}
+
+void pushTransforms(Simulation& sim, bool applyMoves) {
+  for (Rigidbody* rb : sim.bodies) {
+    rb->simulationState()->movedThisStep = false;
+    pushBody(sim, *rb, applyMoves);
+  }
+  for (Collider* c : sim.colliders)
+    if (!c->simulationState()->body) pushStatic(sim, *c);
+}
+
+void pullTransforms(Simulation& sim) {
+  auto& writes = sim.writeOrder;
+  writes.clear();
+  for (Rigidbody* rb : sim.bodies) {
+    BodyState& s = *rb->simulationState();
+    const bool moved = s.movePosition || s.moveRotation;
+    if (rb->isKinematic()) s.contactVelocity = s.body->getLinearVelocity();
+    if (moved || (!rb->isKinematic() && s.body->isActive())) writes.emplace_back(depthOf(rb->transform()), rb);
+  }
+  // A parent written after its child would carry the child off its place.
+  std::stable_sort(writes.begin(), writes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [depth, body] : writes) {
+    BodyState& s = *body->simulationState();
+    const btTransform frame = s.objectFrame();
+    body->transform().setPositionAndRotation(fromBt(frame.getOrigin()), fromBt(frame.getRotation()));
+    s.lastPose = worldPoseOf(body->transform());
+    s.movePosition.reset();
+    s.moveRotation.reset();
+  }
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,35 @@
+#include "engine/physics/detail/WorldPose.h"
+
+#include <array>
+
+#include "engine/core/Transform.h"
+
+namespace engine::detail {
+
+WorldPose worldPoseOf(const Transform& transform) {
+  // Compose from the root down, as Transform::transformPoint does.
+  std::array<const Transform*, 64> chain;
+  size_t depth = 0;
+  const Transform* t = &transform;
+  for (; t && depth < chain.size(); t = t->parent()) chain[depth++] = t;
+  WorldPose pose;
+  if (t) {  // deeper than any real scene; take the slower exact reads
+    pose.position = transform.position();
+    pose.rotation = transform.rotation();
+    pose.scale = transform.lossyScale();
+    return pose;
+  }
+  const Transform* root = chain[depth - 1];
+  pose.position = root->localPosition();
+  pose.rotation = root->localRotation();
+  pose.scale = root->localScale();
+  for (size_t i = depth - 1; i-- > 0;) {
+    const Transform* child = chain[i];
+    pose.position += pose.rotation * (pose.scale * child->localPosition());
+    pose.rotation = pose.rotation * child->localRotation();
+    pose.scale *= child->localScale();
+  }
+  return pose;
+}
+
+}  // namespace engine::detail

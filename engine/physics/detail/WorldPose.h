@@ -1,0 +1,23 @@
+#pragma once
+// A transform's world placement, read in one walk up the parent chain
+// (Transform::position, rotation and lossyScale each walk it again).
+#include "engine/math/Types.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace engine::detail {
+
+struct WorldPose {
+  Vec3 position{0.0f};
+  Quat rotation = identityRotation();
+  Vec3 scale{1.0f};
+
+  bool samePlacement(const WorldPose& o) const { return position == o.position && rotation == o.rotation; }
+  bool operator==(const WorldPose& o) const = default;
+};
+
+WorldPose worldPoseOf(const Transform& transform);
+
+}  // namespace engine::detail
