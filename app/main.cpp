@@ -1,20 +1,152 @@
-// The vandoly executable: runs headless frames. Content loading arrives with
-// the content module; until then it runs an empty world.
+// The vandoly executable: loads a scene from the content folder and runs
+// headless frames at 60 per second, printing the log as it goes.
+//
+//   vandoly [--content DIR] [--data DIR] [--scene NAME] [--frames N | --seconds S]
+//
+// Exit status: 0 after the frames ran; 1 when content failed to load (the
+// located message is printed) or the game raised an error; 2 for a bad command line.
 #include <cstdlib>
+#include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 
+#include "engine/content/ContentFiles.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/LayerTable.h"
+#include "engine/log/Log.h"
 #include "engine/runtime/World.h"
+#include "engine/services/Application.h"
+#include "engine/services/PreferenceStore.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+struct Options {
+  std::string content = "content";
+  std::optional<std::string> data;
+  std::string scene = "Main";
   int frames = 120;
+  std::optional<float> seconds;
+};
+
+const char* const kUsage = "usage: vandoly [--content DIR] [--data DIR] [--scene NAME] [--frames N | --seconds S]\n";
+
+// Reads the command line; none (after printing why) when it is malformed.
+std::optional<Options> parseOptions(int argc, char** argv) {
+  Options options;
+  bool framesGiven = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    if (arg == "--frames" && i + 1 < argc) frames = std::atoi(argv[++i]);
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
+      std::exit(0);
+    }
+    if (i + 1 >= argc) {
+      std::cerr << "vandoly: " << arg << (arg.starts_with("--") ? " needs a value\n" : ": unknown argument\n") << kUsage;
+      return std::nullopt;
+    }
+    std::string value = argv[++i];
+    char* end = nullptr;
+    if (arg == "--content") {
+      options.content = value;
+    } else if (arg == "--data") {
+      options.data = value;
+    } else if (arg == "--scene") {
+      options.scene = value;
+    } else if (arg == "--frames") {
+      long frames = std::strtol(value.c_str(), &end, 10);
+      if (*end || frames < 0 || frames > 100000000) {
+        std::cerr << "vandoly: --frames needs a whole number of frames, not \"" << value << "\"\n";
+        return std::nullopt;
+      }
+      options.frames = static_cast<int>(frames);
+      framesGiven = true;
+    } else if (arg == "--seconds") {
+      float seconds = std::strtof(value.c_str(), &end);
+      if (*end || !(seconds >= 0.0f) || seconds > 1e6f) {
+        std::cerr << "vandoly: --seconds needs a number of seconds, not \"" << value << "\"\n";
+        return std::nullopt;
+      }
+      options.seconds = seconds;
+    } else {
+      std::cerr << "vandoly: unknown argument " << arg << "\n" << kUsage;
+      return std::nullopt;
+    }
   }
+  if (framesGiven && options.seconds) {
+    std::cerr << "vandoly: give --frames or --seconds, not both\n";
+    return std::nullopt;
+  }
+  return options;
+}
+
+const char* levelPrefix(engine::LogLevel level) {
+  switch (level) {
+    case engine::LogLevel::Info: return "";
+    case engine::LogLevel::Warning: return "warning: ";
+    case engine::LogLevel::Error: return "error: ";
+    case engine::LogLevel::Exception: return "exception: ";
+  }
+  return "";
+}
+
+// Prints every log line, with the frame it was written in, while alive.
+class FrameLog {
+ public:
+  explicit FrameLog(const engine::World& world) {
+    engine::Log::setConsoleOutput(false);
+    sink_ = engine::Log::addSink([&world](const engine::LogEntry& e) {
+      std::cout << "[frame " << world.clock().frameCount << "] " << levelPrefix(e.level) << e.text << '\n';
+    });
+  }
+  ~FrameLog() {
+    engine::Log::removeSink(sink_);
+    engine::Log::setConsoleOutput(true);
+  }
+  FrameLog(const FrameLog&) = delete;
+  FrameLog& operator=(const FrameLog&) = delete;
+
+ private:
+  int sink_ = 0;
+};
+
+int run(const Options& options) {
+  engine::ContentFiles::setRoot(options.content);
+  if (options.data) engine::Application::setPersistentDataPath(*options.data);
+  engine::Application::setPlaying(true);
+  engine::LayerTable::load();
+
   engine::World world;
-  world.createScene("Main");
-  world.stepFrames(frames);
-  std::cout << "Ran " << frames << " frames\n";
+  FrameLog frameLog(world);
+  engine::ContentLibrary& library = world.system<engine::ContentLibrary>();
+  library.loadScene(options.scene);
+
+  if (options.seconds) world.stepSeconds(*options.seconds);
+  else world.stepFrames(options.frames);
+
+  std::cout << "Ran " << world.clock().frameCount << " frames (" << world.clock().realTime << " s) of scene \""
+            << options.scene << "\"\n";
+  engine::Preferences::close();
+  if (!library.errors().empty()) {
+    std::cerr << "vandoly: " << library.errors().size() << " content error(s); the first: " << library.errors().front()
+              << "\n";
+    return 1;
+  }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::optional<Options> options = parseOptions(argc, argv);
+  if (!options) return 2;
+  try {
+    return run(*options);
+  } catch (const engine::ContentError& e) {
+    std::cerr << "vandoly: content error: " << e.what() << "\n";
+  } catch (const std::exception& e) {
+    std::cerr << "vandoly: error: " << e.what() << "\n";
+  }
+  engine::Preferences::close();
+  return 1;
 }
