@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-const TypeRegistration<Mesh, Object> registration("Mesh", [](auto& t) {
+const TypeRegistration<Mesh, Asset> registration("Mesh", [](auto& t) {
   t.field("name", &Mesh::name)
       .property("vertices", &Mesh::vertices, &Mesh::setVertices)
       .property("normals", &Mesh::normals, &Mesh::setNormals)
@@ -165,6 +165,10 @@ void Mesh::addBlendShapeFrame(const std::string& shapeName, float weight, std::v
   }
   blendShapes_[static_cast<size_t>(index)].frames.push_back(
       BlendShapeFrame{weight, std::move(deltaVertices), std::move(deltaNormals)});
+}
+
+void Mesh::onActivate() {
+  if (auto error = validationError()) Log::error("Mesh \"" + name + "\": " + *error);
 }
 
 std::optional<std::string> Mesh::validationError() const {

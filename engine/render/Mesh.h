@@ -16,7 +16,8 @@
 //
 // A triangle list with an index outside the vertices, or a length that is not
 // a multiple of 3, is refused with a logged error. Content can give the
-// arrays in any order, so it is checked as a whole: `validationError`.
+// arrays in any order, so a loaded mesh is checked as a whole once loaded
+// (`validationError`, logged); users of the triangles skip bad indices.
 //
 // Content form:
 //   {"name": "Face", "vertices": [[0, 0, 0], ...], "normals": [...], "uv": [[0, 0], ...],
@@ -32,8 +33,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/Asset.h"
 #include "engine/core/FieldCodec.h"
-#include "engine/core/Object.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Types.h"
 
@@ -70,7 +71,7 @@ struct BoneWeight {
   }
 };
 
-class Mesh : public Object {
+class Mesh : public Asset {
  public:
   std::string name;
 
@@ -142,6 +143,9 @@ class Mesh : public Object {
   // What is inconsistent (array lengths, indices, blend-shape deltas), or
   // none for a sound mesh.
   std::optional<std::string> validationError() const;
+
+  // After a content load: logs what `validationError` finds.
+  void onActivate() override;
 
  private:
   std::optional<std::string> trianglesError(const std::vector<int>& indices) const;

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 namespace {
@@ -50,9 +51,11 @@ bool Renderer::isVisibleTo(const Camera& camera) const {
 
 bool Renderer::isVisible() const {
   if (!enabled || !object().activeInHierarchy()) return false;
+  RenderSystem* system = RenderSystem::current();
+  if (!system) return false;
   const Bounds box = bounds();
-  for (Camera* camera : Camera::allCameras())
-    if (camera->cullingMask.contains(object().layer()) && camera->sees(box)) return true;
+  for (const Camera* camera : system->cameras())
+    if (camera->enabled && camera->cullingMask.contains(object().layer()) && camera->sees(box)) return true;
   return false;
 }
 

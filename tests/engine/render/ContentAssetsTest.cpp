@@ -67,6 +67,14 @@ TEST_F(ContentAssetsTest, MeshArraysInAnyOrder) {
   EXPECT_FALSE(tri->validationError().has_value());
   EXPECT_VEC3_NEAR(tri->bounds().max(), (Vec3{1, 3, 0}));
   EXPECT_EQ(tri->getBlendShapeIndex("Up"), 0);
+
+  content.write("Meshes/Bad.json", R"({"asset": "Mesh", "fields": {
+      "name": "Bad", "vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "subMeshes": [[0, 1, 5]]}})");
+  auto* bad = dynamic_cast<Mesh*>(load("Meshes/Bad"));
+  ASSERT_NE(bad, nullptr);
+  EXPECT_TRUE(log.contains("Mesh \"Bad\": sub-mesh 0: index 5 is outside the 3 vertices"));
+  bad->recalculateNormals();  // skips the bad triangle
+  EXPECT_EQ(bad->normals().size(), 3u);
 }
 
 TEST_F(ContentAssetsTest, ProfileSettingsByKind) {
