@@ -133,7 +133,7 @@ void SkeletonBinding::apply(const Sample* samples, int count) {
       LocalPose& a = poseA_[i];
       const LocalPose& b = poseB_[i];
       a.position += (b.position - a.position) * w;
-      a.rotation = math::slerp(a.rotation, b.rotation, w);
+      a.rotation = blendRotation(a.rotation, b.rotation, w);
       a.scale += (b.scale - a.scale) * w;
     }
   }

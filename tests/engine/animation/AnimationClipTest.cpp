@@ -33,6 +33,18 @@ TEST(KeySampler, RotationsTurnAtConstantSpeedTheShortWay) {
   EXPECT_ROT_NEAR(sampleKeys(keys, 0.25f), math::fromEuler(0, 175, 0));
 }
 
+TEST(KeySampler, TheShortcutForCloseRotationsStaysOnTheSphericalPath) {
+  // Turns up to the shortcut's limit and beyond, about a tilted axis.
+  for (float degrees : {0.5f, 5.0f, 12.0f, 20.0f, 22.9f, 23.2f, 60.0f, 179.0f}) {
+    const Quat a = math::fromEuler(10.0f, 20.0f, 30.0f);
+    const Quat b = math::angleAxis(degrees, Vec3(0.3f, 0.9f, -0.2f)) * a;
+    for (float t : {0.0f, 0.1f, 0.25f, 0.5f, 0.8f, 1.0f}) {
+      EXPECT_ROT_NEAR(blendRotation(a, b, t), math::slerp(a, b, t)) << degrees << " degrees at " << t;
+      EXPECT_ROT_NEAR(blendRotation(a, -b, t), math::slerp(a, b, t)) << degrees << " degrees the long way at " << t;
+    }
+  }
+}
+
 TEST(AnimationClip, PrepareSortsKeysAndFindsTheLength) {
   AnimationClip clip;
   clip.frameRate = 0.0f;
