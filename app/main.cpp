@@ -2,6 +2,11 @@
 // headless frames at 60 per second, printing the log as it goes.
 //
 //   vandoly [--content DIR] [--data DIR] [--scene NAME] [--frames N | --seconds S]
+//           [--remote-config FILE]
+//
+// --data is the persistent data folder (the preference store); --remote-config
+// the analytics service's remote configuration (default: remote-config.json
+// in the content folder).
 //
 // Exit status: 0 after the frames ran; 1 when content failed to load (the
 // located message is printed) or the game raised an error; 2 for a bad command line.
@@ -16,6 +21,7 @@
 #include "engine/content/LayerTable.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/World.h"
+#include "engine/services/AnalyticsRecorder.h"
 #include "engine/services/Application.h"
 #include "engine/services/PreferenceStore.h"
 
@@ -24,12 +30,14 @@ namespace {
 struct Options {
   std::string content = "content";
   std::optional<std::string> data;
+  std::optional<std::string> remoteConfig;
   std::string scene = "Main";
   int frames = 120;
   std::optional<float> seconds;
 };
 
-const char* const kUsage = "usage: vandoly [--content DIR] [--data DIR] [--scene NAME] [--frames N | --seconds S]\n";
+const char* const kUsage =
+    "usage: vandoly [--content DIR] [--data DIR] [--scene NAME] [--frames N | --seconds S] [--remote-config FILE]\n";
 
 // Reads the command line; none (after printing why) when it is malformed.
 std::optional<Options> parseOptions(int argc, char** argv) {
@@ -51,6 +59,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
       options.content = value;
     } else if (arg == "--data") {
       options.data = value;
+    } else if (arg == "--remote-config") {
+      options.remoteConfig = value;
     } else if (arg == "--scene") {
       options.scene = value;
     } else if (arg == "--frames") {
@@ -118,6 +128,7 @@ int run(const Options& options) {
 
   engine::World world;
   FrameLog frameLog(world);
+  if (options.remoteConfig) engine::AnalyticsRecorder::of(world).settings.remoteConfigFile = *options.remoteConfig;
   engine::ContentLibrary& library = world.system<engine::ContentLibrary>();
   library.loadScene(options.scene);
 
