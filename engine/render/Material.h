@@ -13,11 +13,12 @@
 // Copies: `instantiate` gives a copy named original + "(Clone)"; a renderer's
 // own copies are named original + " (Instance)" (Renderer.h).
 //
-// Content form (besides "name" and "shader", every key is optional):
-//   {"name": "Wall", "shader": "Standard", "renderQueue": -1,
+// Content: an asset file, referenced as "asset:Materials/Wall" (every field
+// but "name" may be left out; give the name, copies are named after it):
+//   {"asset": "Material", "fields": {"name": "Wall", "shader": "Standard", "renderQueue": -1,
 //    "colors": {"_Color": [1, 0, 0, 1]}, "floats": {"_Glossiness": 0.2, "_ZWrite": 1},
-//    "vectors": {}, "textures": {"_MainTex": "Textures/Bricks"},
-//    "mainTextureOffset": [0, 0], "mainTextureScale": [1, 1], "keywords": ["_EMISSION"]}
+//    "vectors": {}, "textures": {"_MainTex": "asset:Textures/Bricks"},
+//    "mainTextureOffset": [0, 0], "mainTextureScale": [1, 1], "keywords": ["_EMISSION"]}}
 #include <memory>
 #include <string>
 #include <string_view>

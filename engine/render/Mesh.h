@@ -19,7 +19,7 @@
 // arrays in any order, so a loaded mesh is checked as a whole once loaded
 // (`validationError`, logged); users of the triangles skip bad indices.
 //
-// Content form:
+// Content: an asset file ({"asset": "Mesh", "fields": {...}}) with the fields
 //   {"name": "Face", "vertices": [[0, 0, 0], ...], "normals": [...], "uv": [[0, 0], ...],
 //    "subMeshes": [[0, 1, 2, ...], [...]],
 //    "blendShapes": [{"name": "Smile", "frames": [{"weight": 100, "deltaVertices": [...],

@@ -13,7 +13,7 @@ const TypeRegistration<MeshRenderer, Renderer> registration("MeshRenderer");
 
 Bounds MeshRenderer::bounds() const {
   const MeshFilter* filter = getComponent<MeshFilter>();
-  const Mesh* mesh = filter ? filter->sharedMesh.get() : nullptr;
+  const Mesh* mesh = filter ? filter->sharedMesh() : nullptr;
   if (!mesh) return Bounds(transform().position(), Vec3(0.0f));
   return mesh->bounds().transformed(transform().localToWorldMatrix());
 }

@@ -4,8 +4,9 @@
 //
 //   if (auto* vignette = volume.profile->tryGetSettings<Vignette>()) vignette->amount = 8.0f;
 //
-// Content form:
-//   {"name": "Retro", "settings": [{"type": "Vignette", "amount": 8}, {"type": "ColourBleed", "enabled": false}]}
+// Content: an asset file
+//   {"asset": "PostProcessProfile", "fields": {"name": "Retro",
+//    "settings": [{"type": "Vignette", "amount": 8}, {"type": "ColourBleed", "enabled": false}]}}
 #include <string>
 
 #include "engine/core/Object.h"

@@ -178,8 +178,8 @@ Material& defaultMaterial() {
 SceneObject* createPrimitive(PrimitiveType type, Transform* parent) {
   Mesh& mesh = primitiveMesh(type);
   SceneObject* object = SceneObject::create(mesh.name, parent);
-  object->addComponent<MeshFilter>()->sharedMesh = &mesh;
-  object->addComponent<MeshRenderer>()->sharedMaterials = {&defaultMaterial()};
+  object->addComponent<MeshFilter>()->setSharedMesh(&mesh);
+  object->addComponent<MeshRenderer>()->setSharedMaterial(&defaultMaterial());
   return object;
 }
 

@@ -1,46 +1,45 @@
 #include "engine/render/Renderer.h"
 
-#include <algorithm>
-
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
+
+// The material slots are private (the copies must stay the renderer's), so
+// their field is registered from here.
+struct RendererFields {
+  static void describe(TypeBuilder<Renderer>& t) {
+    t.field("enabled", &Renderer::enabled).field("materials", &Renderer::materials_);
+  }
+};
+
 namespace {
 
-const TypeRegistration<Renderer, Component> registration("Renderer", [](auto& t) {
-  t.field("enabled", &Renderer::enabled).field("materials", &Renderer::sharedMaterials);
-});
+const TypeRegistration<Renderer, Component> registration("Renderer", &RendererFields::describe);
+
+const std::string kCopySuffix = " (Instance)";
 
 }  // namespace
 
-Material* Renderer::sharedMaterial() const { return sharedMaterials.empty() ? nullptr : sharedMaterials[0].get(); }
-
-void Renderer::setSharedMaterial(Ref<Material> material) {
-  if (sharedMaterials.empty()) sharedMaterials.emplace_back();
-  sharedMaterials[0] = material;
+Material* Renderer::sharedMaterial() const {
+  return materials_.slots.empty() ? nullptr : materials_.slots[0].get();
 }
 
-Material* Renderer::ownCopy(size_t slot) {
-  Material* current = sharedMaterials[slot].get();
-  if (!current) return nullptr;
-  const bool mine = std::any_of(copies_.begin(), copies_.end(), [&](const auto& m) { return m.get() == current; });
-  if (mine) return current;
-  copies_.push_back(current->copy(current->name + " (Instance)"));
-  sharedMaterials[slot] = copies_.back().get();
-  return copies_.back().get();
+void Renderer::setSharedMaterial(Ref<Material> material) {
+  if (materials_.slots.empty()) materials_.slots.emplace_back();
+  materials_.slots[0] = material;
 }
 
 std::vector<Material*> Renderer::materials() {
   std::vector<Material*> out;
-  out.reserve(sharedMaterials.size());
-  for (size_t slot = 0; slot < sharedMaterials.size(); ++slot) out.push_back(ownCopy(slot));
+  out.reserve(materials_.slots.size());
+  for (size_t slot = 0; slot < materials_.slots.size(); ++slot) out.push_back(materials_.ownCopy(slot, kCopySuffix));
   return out;
 }
 
-Material* Renderer::material() { return sharedMaterials.empty() ? nullptr : ownCopy(0); }
+Material* Renderer::material() { return materials_.ownCopy(0, kCopySuffix); }
 
 bool Renderer::isVisibleTo(const Camera& camera) const {
   if (!enabled || !object().activeInHierarchy()) return false;

@@ -10,7 +10,8 @@
 //                     " (Instance)", which the slot keeps from then on; a
 //                     material that is already this renderer's copy is
 //                     handed out as it is. The renderer keeps its copies
-//                     alive for its whole life.
+//                     alive for its whole life; an instantiated renderer
+//                     gets copies of them of its own (AssetSlots.h).
 //   setMaterials()    puts the given materials in the slots, as they are.
 //
 // Visibility: drawn (enabled, object active) and its world box touching the
@@ -22,6 +23,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
 #include "engine/render/Material.h"
+#include "engine/render/AssetSlots.h"
 
 namespace engine {
 
@@ -31,8 +33,11 @@ class Renderer : public Component {
  public:
   // ---- editor-set fields ----
   bool enabled = true;
-  std::vector<Ref<Material>> sharedMaterials;  // "materials"
+  // "materials": see sharedMaterials().
 
+  // The materials as referenced, slot by slot.
+  const std::vector<Ref<Material>>& sharedMaterials() const { return materials_.slots; }
+  void setSharedMaterials(std::vector<Ref<Material>> materials) { materials_.slots = std::move(materials); }
   // The first slot's material, or null.
   Material* sharedMaterial() const;
   void setSharedMaterial(Ref<Material> material);
@@ -42,7 +47,7 @@ class Renderer : public Component {
   std::vector<Material*> materials();
   // The first slot's own copy, or null; copies only that slot.
   Material* material();
-  void setMaterials(std::vector<Ref<Material>> materials) { sharedMaterials = std::move(materials); }
+  void setMaterials(std::vector<Ref<Material>> materials) { setSharedMaterials(std::move(materials)); }
   void setMaterial(Ref<Material> material) { setSharedMaterial(material); }
 
   // The world-space box around what is drawn.
@@ -53,9 +58,8 @@ class Renderer : public Component {
   bool isVisibleTo(const Camera& camera) const;
 
  private:
-  Material* ownCopy(size_t slot);
-
-  std::vector<std::unique_ptr<Material>> copies_;
+  friend struct RendererFields;
+  AssetSlots<Material> materials_;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Instantiate.h"
+
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -17,7 +19,7 @@ class MaterialTest : public testing::WorldTest {
 
   MeshRenderer& makeRenderer(const std::string& name, std::vector<Ref<Material>> materials) {
     auto* renderer = makeObject(name).addComponent<MeshRenderer>();
-    renderer->sharedMaterials = std::move(materials);
+    renderer->setSharedMaterials(std::move(materials));
     return *renderer;
   }
 
@@ -70,6 +72,22 @@ TEST_F(MaterialTest, InstantiatedMaterialsAreClones) {
   auto* skinned = makeObject("Skin").addComponent<SkinnedMeshRenderer>();
   skinned->setMaterial(&toon);
   EXPECT_EQ(skinned->materials().at(0)->name, "Toon (Instance)");
+}
+
+TEST_F(MaterialTest, AnInstantiatedRendererHasCopiesOfItsOwn) {
+  MeshRenderer& original = makeRenderer("Body", {&toon, &glass});
+  original.material()->setColor(Color::red);  // slot 0 is now the original's own copy
+  SceneObject* clone = instantiate(original.object());
+  auto* copied = clone->getComponent<MeshRenderer>();
+  EXPECT_NE(copied->sharedMaterial(), original.sharedMaterial());
+  EXPECT_EQ(copied->sharedMaterial()->name, "Toon (Instance)");
+  EXPECT_EQ(copied->sharedMaterial()->color(), Color::red);
+  EXPECT_EQ(copied->sharedMaterials()[1].get(), &glass);  // shared ones stay shared
+  // Already its own: no second suffix.
+  EXPECT_EQ(copied->material()->name, "Toon (Instance)");
+  destroyImmediate(&original.object());
+  ASSERT_NE(copied->sharedMaterial(), nullptr);
+  EXPECT_EQ(copied->material()->color(), Color::red);
 }
 
 TEST_F(MaterialTest, EmptySlotsAndNoMaterials) {

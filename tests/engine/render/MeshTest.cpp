@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Instantiate.h"
 #include "engine/math/Vector.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -148,7 +149,7 @@ TEST_F(MeshTest, CreatedPrimitivesAndTheFiltersOwnCopy) {
   auto* filter = cube->getComponent<MeshFilter>();
   auto* renderer = cube->getComponent<MeshRenderer>();
   ASSERT_TRUE(filter && renderer);
-  EXPECT_EQ(filter->sharedMesh.get(), &primitiveMesh(PrimitiveType::Cube));
+  EXPECT_EQ(filter->sharedMesh(), &primitiveMesh(PrimitiveType::Cube));
   EXPECT_EQ(renderer->sharedMaterial()->name, "Default-Material");
 
   cube->transform().setPosition({0, 5, 0});
@@ -162,8 +163,17 @@ TEST_F(MeshTest, CreatedPrimitivesAndTheFiltersOwnCopy) {
   EXPECT_VEC3_NEAR(primitiveMesh(PrimitiveType::Cube).bounds().size(), (Vec3{1, 1, 1}));
   EXPECT_VEC3_NEAR(renderer->bounds().size(), (Vec3{8, 0, 0}));
 
+  SceneObject* clone = instantiate(*cube);
+  auto* clonedFilter = clone->getComponent<MeshFilter>();
+  EXPECT_NE(clonedFilter->sharedMesh(), own);
+  EXPECT_EQ(clonedFilter->sharedMesh()->name, "Cube Instance");
+  EXPECT_EQ(clonedFilter->sharedMesh()->vertexCount(), 2);
+
   Mesh* given = filter->setMesh(square());
   EXPECT_EQ(filter->mesh(), given);
+  destroyImmediate(cube);
+  ASSERT_NE(clonedFilter->sharedMesh(), nullptr);
+  EXPECT_EQ(clonedFilter->mesh()->vertexCount(), 2);
 }
 
 }  // namespace
