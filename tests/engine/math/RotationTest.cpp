@@ -74,7 +74,7 @@ TEST(Euler, EveryDecompositionIsInRangeAndRoundTrips) {
           ASSERT_GE(angles[axis], 0.0f);
           ASSERT_LT(angles[axis], 360.0f);
         }
-        ASSERT_TRUE(test::sameRotation(fromEuler(angles), q)) << Vec3(x, y, z);
+        ASSERT_TRUE(testing::sameRotation(fromEuler(angles), q)) << Vec3(x, y, z);
       }
     }
   }
