@@ -71,7 +71,8 @@ void ContentLibrary::loadScene(std::string_view name) {
 std::shared_ptr<SceneLoadRequest> ContentLibrary::loadSceneAdditiveAsync(std::string_view name) {
   auto request = std::make_shared<SceneLoadRequest>(std::string(name));
   if (!ContentFiles::isPlainPath(name) || name.find('/') != std::string_view::npos) {
-    std::string message = "content/scenes: no such scene \"" + std::string(name) + "\"";
+    std::string message = (ContentFiles::root() / "scenes" / (std::string(name) + ".json")).string() +
+                          ": no such scene \"" + std::string(name) + "\"";
     recordError(message);
     request->finish(message);
     return request;

@@ -101,7 +101,7 @@ std::string ContentWriter::referenceTo(const Object* target) {
     ref.resourcePath = *path;
     return ref.toString();
   }
-  if (root_ && pathFrom(*root_, *object, ref.names)) return ref.toString();
+  if (root_ && pathFrom(*root_, *object, ref.names)) return checked(ref, *root_, *target);
   const SceneObject* top = object;
   while (top->parent()) top = top->parent();
   const std::string* path = library_ ? library_->pathOf(top) : nullptr;
@@ -110,6 +110,20 @@ std::string ContentWriter::referenceTo(const Object* target) {
   ref.resourcePath = *path;
   ref.namesObject = object != top || component;
   pathFrom(*top, *object, ref.names);
+  return checked(ref, *top, *target);
+}
+
+std::string ContentWriter::checked(const ReferenceText& ref, const SceneObject& root, const Object& target) {
+  // Names with a "/", or a sibling of the same name before it, would make the
+  // text name another object (or none) when read back.
+  Object* found = nullptr;
+  try {
+    found = ReferenceText::parse(ref.toString()).findIn({const_cast<SceneObject*>(&root)}, true);
+  } catch (const FieldError&) {
+  }
+  if (found != &target)
+    throw FieldError("the reference " + ref.toString() +
+                     " would not name the same object when read (a name with \"/\" or a sibling of the same name)");
   return ref.toString();
 }
 

@@ -4,13 +4,15 @@
 // registered field is written, defaults included. References become
 // "#path[:Type[n]]" inside the written tree, "res:..." and "asset:..." for
 // content the library loaded; anything else cannot be written and throws
-// FieldError naming the field.
+// FieldError naming the field, as does a reference that would read back as
+// another object (a name with "/", or an earlier sibling of the same name).
 #include "engine/core/FieldCodec.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
 
 class ContentLibrary;
+struct ReferenceText;
 
 class ContentWriter final : public WriteContext {
  public:
@@ -30,6 +32,7 @@ class ContentWriter final : public WriteContext {
   // The path of names from `root` to `object`, or false when it lies outside.
   static bool pathFrom(const SceneObject& root, const SceneObject& object, std::vector<std::string>& names);
   static void componentPart(const Component& component, std::string& type, int& index);
+  static std::string checked(const ReferenceText& ref, const SceneObject& root, const Object& target);
 
   const ContentLibrary* library_;
   const SceneObject* root_ = nullptr;

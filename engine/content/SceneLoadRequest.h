@@ -1,7 +1,8 @@
 #pragma once
 // The handle of a background scene load (ContentLibrary::loadSceneAdditiveAsync).
 // When done, `scene()` is the new scene (added beside the loaded ones; the
-// active scene stays as it was); none when the load failed.
+// active scene stays as it was); none when the load failed. The pointer is
+// good until that scene is unloaded.
 #include <functional>
 #include <string>
 

@@ -162,5 +162,19 @@ TEST_F(ContentWriterTest, AReferenceToUnloadedContentCannotBeWritten) {
   }
 }
 
+TEST_F(ContentWriterTest, AReferenceThatWouldReadBackAsAnotherObjectCannotBeWritten) {
+  SceneObject& root = makeObject("Root");
+  SceneObject& first = makeObject("Twin", &root);
+  SceneObject& second = makeObject("Twin", &root);
+  SceneObject& slashed = makeObject("A/B", &root);
+  auto* holder = root.addComponent<Holder>();
+  holder->other = &first;
+  EXPECT_EQ(ContentWriter().writeTemplate(root)["components"][0]["fields"]["other"], "#Twin");
+  for (SceneObject* target : {&second, &slashed}) {
+    holder->other = target;
+    EXPECT_THROW(ContentWriter().writeTemplate(root), FieldError) << target->name();
+  }
+}
+
 }  // namespace
 }  // namespace engine::testing
