@@ -16,8 +16,8 @@ const TypeRegistration<MeshCollider, Collider> registration("MeshCollider", [](a
 
 void MeshCollider::onCreate() {
   if (sharedMesh_ || !vertices_.empty()) return;
-  if (const MeshFilter* filter = getComponent<MeshFilter>(); filter && filter->sharedMesh)
-    setSharedMesh(filter->sharedMesh);
+  if (const MeshFilter* filter = getComponent<MeshFilter>(); filter && filter->sharedMesh())
+    setSharedMesh(filter->sharedMesh());
 }
 
 void MeshCollider::setConvex(bool convex) {

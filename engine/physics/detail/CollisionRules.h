@@ -23,9 +23,11 @@ class PairFilter final : public btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
 };
 
+// Also clears the contacts of pairs the rules turned off, which the solver
+// would otherwise keep pushing apart.
 class RuleDispatcher final : public btCollisionDispatcher {
  public:
-  using btCollisionDispatcher::btCollisionDispatcher;
+  explicit RuleDispatcher(btCollisionConfiguration* configuration);
   bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
 };
 

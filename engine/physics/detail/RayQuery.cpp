@@ -66,7 +66,7 @@ float reachOf(btBroadphaseInterface& broadphase, const Vec3& origin) {
   broadphase.getBroadphaseAabb(lo, hi);
   if (lo.x() > hi.x()) return 0.0f;
   const Vec3 centre = fromBt((lo + hi) * 0.5f);
-  return math::distance(origin, centre) + 0.5f * fromBt(hi - lo).length() + 1.0f;
+  return math::distance(origin, centre) + 0.5f * math::magnitude(fromBt(hi - lo)) + 1.0f;
 }
 
 }  // namespace
