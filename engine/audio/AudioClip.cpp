@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
-#include "engine/content/Resources.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/log/Log.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
@@ -15,7 +16,21 @@ const TypeRegistration<AudioClip, Object> registration("AudioClip", [](auto& t) 
 
 }  // namespace
 
-AudioClip* AudioClip::load(std::string_view path) { return Resources::load<AudioClip>(path); }
+AudioClip* AudioClip::load(std::string_view path) {
+  if (!World::current()) return nullptr;
+  ContentLibrary& library = ContentLibrary::current();
+  try {
+    Object* loaded = library.load(path);
+    // A missing clip is the caller's to report (or not: voice-overs try
+    // a second path, music keeps its old clip).
+    if (!loaded) return nullptr;
+    if (auto* clip = dynamic_cast<AudioClip*>(loaded)) return clip;
+    Log::warning("Resource \"" + std::string(path) + "\" is not an AudioClip");
+  } catch (const ContentError& e) {
+    library.recordError(e.what());
+  }
+  return nullptr;
+}
 
 // FNV-1a: the same on every platform and run, unlike std::hash.
 std::uint32_t AudioClip::signature() const {

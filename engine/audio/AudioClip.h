@@ -5,8 +5,9 @@
 // Content: one asset file per clip, loaded by resource path
 // ("Music/UpliftingDanceElectro" is content/Music/UpliftingDanceElectro.json):
 //   {"asset": "AudioClip", "fields": {"name": "UpliftingDanceElectro", "length": 151.2}}
-// Load with `AudioClip::load(path)`: a path that names nothing gives null and
-// the loader's warning, and the caller logs what that means for it.
+// Load with `AudioClip::load(path)`: a path that names nothing gives null
+// without a log line (the caller says what that means for it); a broken file
+// gives null and the located content error in the log.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,8 +26,9 @@ class AudioClip : public Object {
   AudioClip() = default;
   AudioClip(std::string name, float length) : name(std::move(name)), length(length) {}
 
-  // The clip at a resource path of the current World's content, or null
-  // (logged by the loader) when there is none or it is not a clip.
+  // The clip at a resource path of the current World's content; null when
+  // there is none (not logged), it is not a clip or the file is broken
+  // (both logged). Loaded once per path.
   static AudioClip* load(std::string_view path);
 
   // A number fixed by the clip's name, the seed of its spectrum.

@@ -24,14 +24,18 @@ TEST_F(AudioClipTest, ClipsLoadByResourcePath) {
   EXPECT_EQ(AudioClip::load("Music/ElectroEnergyDance128"), clip);  // loaded once
 }
 
-TEST_F(AudioClipTest, AMissingPathGivesNone) {
+TEST_F(AudioClipTest, AMissingPathGivesNoneAndLeavesTheLogToTheCaller) {
   EXPECT_EQ(AudioClip::load("VoiceOver/Nobody"), nullptr);
-  EXPECT_TRUE(log.contains("Resource not found: \"VoiceOver/Nobody\""));
+  EXPECT_TRUE(log.entries().empty());
 }
 
-TEST_F(AudioClipTest, ContentThatIsNotAClipGivesNone) {
-  content.write("Music/Wrong.json", R"({"asset": "Material", "fields": {"name": "Wrong"}})");
+TEST_F(AudioClipTest, ContentThatIsNotAClipOrIsBrokenGivesNoneAndALogLine) {
+  content.write("Music/Wrong.json", R"({"name": "Wrong", "components": []})");  // a template
   EXPECT_EQ(AudioClip::load("Music/Wrong"), nullptr);
+  EXPECT_TRUE(log.contains("Resource \"Music/Wrong\" is not an AudioClip"));
+  content.write("Music/Broken.json", R"({"asset": "AudioClip", "fields": {"length": "long"}})");
+  EXPECT_EQ(AudioClip::load("Music/Broken"), nullptr);
+  EXPECT_TRUE(log.contains("Broken.json"));
 }
 
 TEST(AudioClipSignatureTest, FixedByTheName) {
