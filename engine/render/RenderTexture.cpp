@@ -8,8 +8,7 @@ namespace engine {
 namespace {
 
 const TypeRegistration<RenderTexture, Texture> registration("RenderTexture", [](auto& t) {
-  t.field("name", &RenderTexture::name)
-      .property("depth", &RenderTexture::depth, &RenderTexture::setDepth)
+  t.property("depth", &RenderTexture::depth, &RenderTexture::setDepth)
       .property("width", &RenderTexture::width, &RenderTexture::setWidth)
       .property("height", &RenderTexture::height, &RenderTexture::setHeight);
 });

@@ -14,8 +14,7 @@
 namespace engine {
 namespace {
 
-const TypeRegistration<Texture, Object> textureType("Texture");
-const TypeRegistration<Texture2D, Texture> texture2DType("Texture2D", [](auto& t) { t.field("name", &Texture2D::name); });
+const TypeRegistration<Texture2D, Texture> texture2DType("Texture2D");
 
 std::unique_ptr<Object> decodeResource(const std::vector<unsigned char>& bytes, const std::string& file) {
   return Texture2D::decode(bytes, file);
