@@ -71,7 +71,9 @@ void ConfigurableJoint::describe(detail::JointDesc& desc) const {
   const btVector3 turn = jointAngles(targetRotation);
   const float y = std::clamp(angularYLimit, 0.0f, 89.9f) * math::kDegToRad;
   const float z = std::max(angularZLimit, 0.0f) * math::kDegToRad;
-  setAxis(desc.axes[3], angularXMotion, lowAngularXLimit * math::kDegToRad, highAngularXLimit * math::kDegToRad,
+  // The simulation counts angles the other way round from a turn about the
+  // axis; the target angles above are already in its count.
+  setAxis(desc.axes[3], angularXMotion, -highAngularXLimit * math::kDegToRad, -lowAngularXLimit * math::kDegToRad,
           angularXDrive, turn.x());
   setAxis(desc.axes[4], angularYMotion, -y, y, angularYZDrive, turn.y());
   setAxis(desc.axes[5], angularZMotion, -z, z, angularYZDrive, turn.z());

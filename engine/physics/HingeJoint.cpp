@@ -19,20 +19,24 @@ const TypeRegistration<HingeJoint, Joint> registration("HingeJoint", [](auto& t)
 
 constexpr int kHingeAxis = 3;  // about the joint frame's x
 
+// The simulation counts a joint's angles the other way round from a turn
+// about the axis.
+constexpr float kTurnSign = -1.0f;
+
 }  // namespace
 
 void HingeJoint::describe(detail::JointDesc& desc) const {
   desc = detail::JointDesc{};
   detail::JointAxis& a = desc.axes[kHingeAxis];
   a.motion = useLimits ? detail::JointAxis::Motion::Limited : detail::JointAxis::Motion::Free;
-  a.lower = limits.min * math::kDegToRad;
-  a.upper = limits.max * math::kDegToRad;
+  a.lower = kTurnSign * limits.max * math::kDegToRad;
+  a.upper = kTurnSign * limits.min * math::kDegToRad;
   a.spring = useSpring;
   a.stiffness = spring.spring;
   a.damping = spring.damper;
-  a.target = spring.targetPosition * math::kDegToRad;
+  a.target = kTurnSign * spring.targetPosition * math::kDegToRad;
   a.motor = useMotor;
-  a.motorVelocity = motor.targetVelocity * math::kDegToRad;
+  a.motorVelocity = kTurnSign * motor.targetVelocity * math::kDegToRad;
   a.motorForce = motor.force;
 }
 
@@ -40,7 +44,7 @@ float HingeJoint::angle() const {
   if (!isConnected()) return 0.0f;
   btGeneric6DofSpring2Constraint& c = *simulationState()->constraint;
   c.calculateTransforms();
-  return c.getAngle(0) * math::kRadToDeg;
+  return kTurnSign * c.getAngle(0) * math::kRadToDeg;
 }
 
 float HingeJoint::velocity() const {
