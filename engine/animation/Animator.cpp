@@ -261,7 +261,9 @@ void Animator::advance(float deltaTime) {
     motion_ = {};
     return;
   }
-  machine_.advance(deltaTime * speed_);
+  // A time that is not a number would poison every state time from here on.
+  const float seconds = deltaTime * speed_;
+  machine_.advance(std::isfinite(seconds) ? seconds : 0.0f);
   pose();
   measureRootMotion();
   collectEvents();

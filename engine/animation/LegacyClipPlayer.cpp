@@ -109,7 +109,8 @@ void LegacyClipPlayer::advance(float deltaTime) {
   }
   const float length = c->timingLength();
   const float before = s.time / length;
-  s.time += deltaTime * s.speed;
+  const float seconds = deltaTime * s.speed;
+  if (std::isfinite(seconds)) s.time += seconds;
   bool finished = false;
   if (!c->loop && (s.time >= c->length || s.time < 0.0f)) {
     s.time = std::clamp(s.time, 0.0f, c->length);

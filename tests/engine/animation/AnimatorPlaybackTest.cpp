@@ -2,6 +2,9 @@
 // frame's own advance, speed and the enabled switch.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/math/Rotation.h"
 #include "tests/engine/animation/AnimationRig.h"
 #include "tests/support/Near.h"
@@ -167,6 +170,19 @@ TEST_F(AnimatorPlayback, SpeedZeroKeepsRewritingTheFrozenPose) {
   hips.transform().setLocalPosition(Vec3(5, 5, 5));
   stepFrames(1);
   EXPECT_VEC3_NEAR(hipsPosition(), Vec3(0, 1.5f, 0));
+}
+
+TEST_F(AnimatorPlayback, TimesThatAreNotNumbersMoveNothing) {
+  animator->play("Walk", 0, 0.5f);
+  animator->update(std::numeric_limits<float>::quiet_NaN());
+  animator->setSpeed(std::numeric_limits<float>::infinity());
+  animator->update(0.0f);
+  animator->setSpeed(1.0f);
+  animator->play("Walk", 0, std::numeric_limits<float>::quiet_NaN());  // keeps the time
+  animator->crossFade("Dance", std::numeric_limits<float>::quiet_NaN());
+  animator->update(0.25f);
+  EXPECT_TRUE(std::isfinite(animator->currentStateInfo().normalizedTime));
+  EXPECT_TRUE(std::isfinite(hipsPosition().y));
 }
 
 TEST_F(AnimatorPlayback, PlayWithoutATimeContinuesTheSameStateAndStartsAnotherAtZero) {
