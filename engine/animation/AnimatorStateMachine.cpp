@@ -42,6 +42,9 @@ void AnimatorStateMachine::bind(const AnimatorController* controller, const std:
     states_.push_back(compiled);
   }
   defaultState_ = controller->defaultStateIndex();
+  if (!controller->defaultState.empty() && findState(animatorHash(controller->defaultState)) < 0)
+    Log::warning("Animator controller \"" + controller->name + "\" on \"" + std::string(owner) +
+                 "\": the default state \"" + controller->defaultState + "\" does not exist; it starts in the first state");
   // Any-state transitions are tried first, so they come first.
   for (int pass = 0; pass < 2; ++pass)
     for (const AnimatorTransition& t : controller->transitions) {

@@ -211,5 +211,15 @@ TEST_F(AnimatorTransitions, BrokenTransitionsAreSkippedWithAWarning) {
   EXPECT_TRUE(playing("Idle"));
 }
 
+TEST_F(AnimatorTransitions, AMissingDefaultStateFallsBackToTheFirstWithAWarning) {
+  AnimatorController& ctl = makeController("NoDefault");
+  addState(ctl, "Walk", walk);
+  addState(ctl, "Idle", idle);
+  ctl.defaultState = "Sleep";
+  animator->setController(&ctl);
+  EXPECT_TRUE(playing("Walk"));
+  EXPECT_TRUE(log.contains("Animator controller \"NoDefault\" on \"Hero\": the default state \"Sleep\" does not exist"));
+}
+
 }  // namespace
 }  // namespace engine::testing
