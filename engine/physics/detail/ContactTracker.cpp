@@ -22,16 +22,18 @@ Vec3 contactVelocityOf(const Collider& c) {
 
 }  // namespace
 
-ContactTracker::Pair& ContactTracker::pairFor(Collider& a, Collider& b, bool& flipped) {
+ContactTracker::Pair& ContactTracker::pairFor(Collider& a, Collider& b, bool trigger, bool& flipped) {
   const std::uint32_t ia = idOf(a), ib = idOf(b);
   flipped = ia > ib;
   Collider& low = flipped ? b : a;
   Collider& high = flipped ? a : b;
-  const std::uint64_t key = (std::uint64_t{flipped ? ib : ia} << 32) | (flipped ? ia : ib);
+  // A pair that turns from solid to trigger (or back) ends and begins anew.
+  const std::uint64_t key = (std::uint64_t{trigger} << 63) | (std::uint64_t{flipped ? ib : ia} << 32) | (flipped ? ia : ib);
   auto [it, added] = currentIndex_.try_emplace(key, static_cast<std::uint32_t>(current_.size()));
   if (!added) return current_[it->second];
   Pair& pair = current_.emplace_back();
   pair.key = key;
+  pair.trigger = trigger;
   pair.a = &low;
   pair.b = &high;
   pair.relativeVelocity = contactVelocityOf(high) - contactVelocityOf(low);
@@ -69,6 +71,7 @@ void ContactTracker::scan(btCollisionDispatcher& dispatcher) {
     const Participant* pb = participantOf(m->getBody1());
     // A manifold outlives a rule change until the pair is next processed.
     if (!shouldInteract(pa, pb)) continue;
+    const bool trigger = pa->trigger || pb->trigger;
     for (int j = 0; j < points; ++j) {
       const btManifoldPoint& point = m->getContactPoint(j);
       if (point.getDistance() >= kContactOffset) continue;
@@ -76,8 +79,7 @@ void ContactTracker::scan(btCollisionDispatcher& dispatcher) {
       Collider* cb = pb->colliderAt(point.m_index1);
       if (!ca || !cb || ca == cb) continue;
       bool flipped = false;
-      Pair& pair = pairFor(*ca, *cb, flipped);
-      pair.trigger = pa->trigger || pb->trigger;
+      Pair& pair = pairFor(*ca, *cb, trigger, flipped);
       addPoint(pair, point, flipped);
     }
   }

@@ -25,7 +25,8 @@ class ContactTracker {
  private:
   enum class Phase { Enter, Stay, Exit };
 
-  // Two colliders in touch; `a` has the lower id. Points and normals are
+  // Two colliders in touch; `a` has the lower id (ids stay below 2^31, so
+  // the key's top bit is free to tell triggers from solid contacts). Points and normals are
   // from a's side (normals from b towards a).
   struct Pair {
     std::uint64_t key = 0;
@@ -38,7 +39,7 @@ class ContactTracker {
     Vec3 impulse{0.0f};           // on a
   };
 
-  Pair& pairFor(Collider& a, Collider& b, bool& flipped);
+  Pair& pairFor(Collider& a, Collider& b, bool trigger, bool& flipped);
   void addPoint(Pair& pair, const btManifoldPoint& point, bool flipped);
   void deliver(const Pair& pair, Phase phase);
   void deliverTo(Collider& self, Collider& other, const Pair& pair, bool sideA, Phase phase);

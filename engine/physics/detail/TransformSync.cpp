@@ -79,6 +79,23 @@ void pushBody(Simulation& sim, Rigidbody& rb, bool applyMoves) {
   followBody(sim, rb);
 }
 
+// Wakes the bodies whose boxes overlap `lo..hi`.
+class WakeBodies final : public btBroadphaseAabbCallback {
+ public:
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (btRigidBody* body = btRigidBody::upcast(static_cast<btCollisionObject*>(proxy->m_clientObject)))
+      if (!body->isStaticOrKinematicObject()) body->activate(true);
+    return true;
+  }
+};
+
+void wakeAround(Simulation& sim, const btCollisionObject& o) {
+  const btBroadphaseProxy* proxy = o.getBroadphaseHandle();
+  if (!proxy) return;
+  WakeBodies wake;
+  sim.broadphase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, wake);
+}
+
 void pushStatic(Simulation& sim, Collider& c) {
   ColliderState& cs = *c.simulationState();
   const WorldPose pose = worldPoseOf(c.transform());
@@ -90,8 +107,11 @@ void pushStatic(Simulation& sim, Collider& c) {
   btCollisionObject& o = *cs.object;
   if (!pose.samePlacement(cs.lastPose)) {
     cs.lastPose = pose;
+    // What rested on it at the old place, and what it reaches at the new one.
+    wakeAround(sim, o);
     o.setWorldTransform(objectFrameOf(pose) * btTransform(btQuaternion::getIdentity(), cs.built.offset));
     sim.world.updateSingleAabb(&o);
+    wakeAround(sim, o);
     // While it moves it acts as a kinematic object, so resting bodies it
     // runs into wake up.
     o.setCollisionFlags(o.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
