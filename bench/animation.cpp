@@ -141,21 +141,25 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration)
-        seconds_[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+    // With repetitions, the median stands for the run.
+    for (const Run& run : runs) {
+      const double time = run.GetAdjustedRealTime();  // all in microseconds
+      if (run.run_type == Run::RT_Iteration && run.repetitions <= 1) times_[run.run_name.function_name] = time;
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+        times_[run.run_name.function_name] = time;
+    }
   }
 
   void printRatios() const {
-    const auto baseline = seconds_.find("CopyTransforms");
-    if (baseline == seconds_.end()) return;
+    const auto baseline = times_.find("CopyTransforms");
+    if (baseline == times_.end()) return;
     std::printf("\nratio to CopyTransforms (same run):\n");
-    for (const auto& [name, time] : seconds_)
+    for (const auto& [name, time] : times_)
       if (name != baseline->first) std::printf("  %-32s %8.2f\n", name.c_str(), time / baseline->second);
   }
 
  private:
-  std::map<std::string, double> seconds_;
+  std::map<std::string, double> times_;
 };
 
 }  // namespace
