@@ -41,11 +41,14 @@ const TypeInfo& TypeRegistry::get(const Object& object) const {
 
 const TypeInfo* TypeInfo::baseInfo() const { return base ? TypeRegistry::instance().find(*base) : nullptr; }
 
-std::vector<const FieldInfo*> TypeInfo::allFields() const {
-  std::vector<const FieldInfo*> out;
-  if (const TypeInfo* b = baseInfo()) out = b->allFields();
-  for (auto& f : fields) out.push_back(&f);
-  return out;
+const std::vector<const FieldInfo*>& TypeInfo::allFields() const {
+  if (!allFieldsBuilt_) {
+    allFields_.clear();
+    if (const TypeInfo* b = baseInfo()) allFields_ = b->allFields();
+    for (auto& f : fields) allFields_.push_back(&f);
+    allFieldsBuilt_ = true;
+  }
+  return allFields_;
 }
 
 const FieldInfo* TypeInfo::findField(std::string_view fieldName) const {

@@ -69,11 +69,16 @@ class TypeInfo {
   bool overridesRootMotion = false;
 
   const TypeInfo* baseInfo() const;
-  // Base fields first, then this type's.
-  std::vector<const FieldInfo*> allFields() const;
+  // Base fields first, then this type's. Built once, at the first call after
+  // registration is over (static initialisation registers in any order).
+  const std::vector<const FieldInfo*>& allFields() const;
   const FieldInfo* findField(std::string_view fieldName) const;
   const OperationInfo* findOperation(std::string_view operationName) const;
   bool isA(const TypeInfo& other) const;
+
+ private:
+  mutable std::vector<const FieldInfo*> allFields_;
+  mutable bool allFieldsBuilt_ = false;
 };
 
 class TypeRegistry {
