@@ -1,9 +1,12 @@
 #include "engine/physics/Rigidbody.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/detail/BodyState.h"
 
@@ -31,6 +34,20 @@ btMatrix3x3 worldInertia(const btRigidBody& body) {
   return r.scaled(diag) * r.transpose();
 }
 
+// A value that is not a finite number would poison the whole simulation.
+bool usable(const Rigidbody& body, const char* what, const Vec3& v) {
+  if (std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) return true;
+  Log::warning(std::string("Rigidbody.") + what + " on " + body.object().name() + ": ignored a value that is not a finite number");
+  return false;
+}
+
+bool usable(const Rigidbody& body, const char* what, const Quat& q) {
+  return usable(body, what, Vec3(q.x, q.y, q.z)) && usable(body, what, Vec3(q.w));
+}
+
+// Non-negative and finite, else `fallback`.
+float sane(float value, float lowest, float fallback) { return std::isfinite(value) ? std::max(value, lowest) : fallback; }
+
 }  // namespace
 
 Rigidbody::Rigidbody() = default;
@@ -50,15 +67,15 @@ void Rigidbody::applyMode() {
 }
 
 void Rigidbody::setMass(float kilograms) {
-  mass_ = std::max(kilograms, 1e-7f);
+  mass_ = sane(kilograms, 1e-7f, mass_);
   applyMode();
 }
 void Rigidbody::setDrag(float drag) {
-  drag_ = std::max(drag, 0.0f);
+  drag_ = sane(drag, 0.0f, drag_);
   applyMode();
 }
 void Rigidbody::setAngularDrag(float drag) {
-  angularDrag_ = std::max(drag, 0.0f);
+  angularDrag_ = sane(drag, 0.0f, angularDrag_);
   applyMode();
 }
 void Rigidbody::setUseGravity(bool on) {
@@ -85,6 +102,7 @@ void Rigidbody::setConstraints(RigidbodyConstraints constraints) {
 Vec3 Rigidbody::velocity() const { return state_ ? fromBt(state_->body->getLinearVelocity()) : Vec3(0.0f); }
 
 void Rigidbody::setVelocity(const Vec3& v) {
+  if (!usable(*this, "setVelocity", v)) return;
   if (!state_ || isKinematic_) return;
   state_->body->setLinearVelocity(toBt(v) * state_->body->getLinearFactor());
   state_->body->activate(true);
@@ -93,6 +111,7 @@ void Rigidbody::setVelocity(const Vec3& v) {
 Vec3 Rigidbody::angularVelocity() const { return state_ ? fromBt(state_->body->getAngularVelocity()) : Vec3(0.0f); }
 
 void Rigidbody::setAngularVelocity(const Vec3& w) {
+  if (!usable(*this, "setAngularVelocity", w)) return;
   if (!state_ || isKinematic_) return;
   state_->body->setAngularVelocity(toBt(w) * state_->body->getAngularFactor());
   state_->body->activate(true);
@@ -109,6 +128,7 @@ Vec3 Rigidbody::position() const {
 }
 
 void Rigidbody::setPosition(const Vec3& p) {
+  if (!usable(*this, "setPosition", p)) return;
   transform().setPosition(p);
   if (state_) world_->teleport(*this);
 }
@@ -118,21 +138,25 @@ Quat Rigidbody::rotation() const {
 }
 
 void Rigidbody::setRotation(const Quat& q) {
+  if (!usable(*this, "setRotation", q)) return;
   transform().setRotation(q);
   if (state_) world_->teleport(*this);
 }
 
 void Rigidbody::movePosition(const Vec3& p) {
+  if (!usable(*this, "movePosition", p)) return;
   if (state_) state_->movePosition = p;
   else transform().setPosition(p);
 }
 
 void Rigidbody::moveRotation(const Quat& q) {
+  if (!usable(*this, "moveRotation", q)) return;
   if (state_) state_->moveRotation = glm::normalize(q);
   else transform().setRotation(q);
 }
 
 void Rigidbody::addForce(const Vec3& force, ForceMode mode) {
+  if (!usable(*this, "addForce", force)) return;
   if (!state_ || isKinematic_) return;
   btRigidBody& b = *state_->body;
   const btVector3 f = toBt(force);
@@ -146,6 +170,7 @@ void Rigidbody::addForce(const Vec3& force, ForceMode mode) {
 }
 
 void Rigidbody::addTorque(const Vec3& torque, ForceMode mode) {
+  if (!usable(*this, "addTorque", torque)) return;
   if (!state_ || isKinematic_) return;
   btRigidBody& b = *state_->body;
   const btVector3 t = toBt(torque);
@@ -159,6 +184,7 @@ void Rigidbody::addTorque(const Vec3& torque, ForceMode mode) {
 }
 
 void Rigidbody::addForceAtPosition(const Vec3& force, const Vec3& worldPoint, ForceMode mode) {
+  if (!usable(*this, "addForceAtPosition", force) || !usable(*this, "addForceAtPosition", worldPoint)) return;
   if (!state_ || isKinematic_) return;
   btRigidBody& b = *state_->body;
   const btVector3 arm = toBt(worldPoint) - b.getCenterOfMassPosition();

@@ -92,11 +92,14 @@ void placeInBody(Collider& collider, const WorldPose& bodyPose, const WorldPose&
 
 void rebuildBody(Simulation& sim, Rigidbody& rb) {
   BodyState& s = *rb.simulationState();
-  const WorldPose pose = worldPoseOf(rb.transform());
+  // A Transform that is not a finite number keeps the last good pose.
+  const WorldPose read = worldPoseOf(rb.transform());
+  const WorldPose pose = read.finite() ? read : s.lastPose;
   s.lastPose = pose;
   s.children.clear();
   for (Collider* c : s.solids) {
     const WorldPose cpose = &c->object() == &rb.object() ? pose : worldPoseOf(c->transform());
+    if (!cpose.finite()) continue;
     c->simulationState()->lastPose = cpose;
     ensureShape(*c, cpose.scale, true);
     placeInBody(*c, pose, cpose);
@@ -194,9 +197,10 @@ void buildStandalone(Simulation& sim, Collider& collider) {
   ColliderState& cs = *collider.simulationState();
   const WorldPose pose = worldPoseOf(collider.transform());
   cs.lastPose = pose;
+  cs.participant = Participant{};
+  if (!pose.finite()) return;  // built once its Transform is a number again
   cs.layer = collider.object().layer();
   Participant& p = cs.participant;
-  p = Participant{};
   p.body = cs.body;
   p.collider = &collider;
   p.trigger = collider.isTrigger();

@@ -30,6 +30,7 @@ struct BodyState {
   btVector3 contactVelocity{0, 0, 0};  // m/s, for the contacts of the last step
   int frameVersion = 0;                // bumped when bodyInObject changes
   bool movedThisStep = false;
+  bool badPose = false;  // the Transform was not a finite number at the last read
 
   btTransform objectFrame() const { return body->getWorldTransform() * bodyInObject.inverse(); }
 };

@@ -32,6 +32,7 @@ struct ColliderState {
   std::unique_ptr<btCollisionObject> object;
   Participant participant;
   bool moving = false;  // a static collider that moved at the last step
+  bool badPose = false;  // the Transform was not a finite number at the last read
 };
 
 }  // namespace engine::detail

@@ -61,9 +61,13 @@ BuiltShape capsuleShape(const ShapeDesc& d, const Vec3& scale) {
   return out;
 }
 
+bool finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
 bool validTriangle(const std::vector<Vec3>& v, const std::vector<int>& idx, size_t t) {
-  for (size_t k = 0; k < 3; ++k)
+  for (size_t k = 0; k < 3; ++k) {
     if (idx[t + k] < 0 || static_cast<size_t>(idx[t + k]) >= v.size()) return false;
+    if (!finite(v[static_cast<size_t>(idx[t + k])])) return false;
+  }
   return true;
 }
 
@@ -109,10 +113,15 @@ BuiltShape meshShape(const ShapeDesc& d, const Vec3& scale, bool convexOnly) {
   return out;
 }
 
+bool finiteDesc(const ShapeDesc& d, const Vec3& scale) {
+  return finite(scale) && finite(d.center) && finite(d.size) && std::isfinite(d.radius) && std::isfinite(d.height);
+}
+
 }  // namespace
 
 BuiltShape buildShape(const ShapeDesc& desc, const Vec3& scale, bool convexOnly) {
   BuiltShape out;
+  if (!finiteDesc(desc, scale)) return out;
   switch (desc.kind) {
     case ShapeDesc::Kind::Box: out = boxShape(desc, scale); break;
     case ShapeDesc::Kind::Sphere: out = sphereShape(desc, scale); break;

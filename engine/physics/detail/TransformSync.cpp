@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/BodyBuilder.h"
@@ -13,6 +14,17 @@ namespace engine::detail {
 namespace {
 
 btTransform objectFrameOf(const WorldPose& pose) { return toBt(pose.position, pose.rotation); }
+
+// A Transform that is not a finite number is left out (once logged) until it is again.
+bool usable(const WorldPose& pose, const Component& c, bool& warned) {
+  if (pose.finite()) {
+    warned = false;
+    return true;
+  }
+  if (!warned) Log::warning("Physics: " + c.object().name() + " has a position, rotation or scale that is not a finite number; left where it was");
+  warned = true;
+  return false;
+}
 
 int depthOf(const Transform& t) {
   int depth = 0;
@@ -26,6 +38,7 @@ bool childMoved(Collider& c, const Rigidbody& body, const WorldPose& bodyPose) {
   if (&c.object() == &body.object()) return false;
   ColliderState& cs = *c.simulationState();
   const WorldPose pose = worldPoseOf(c.transform());
+  if (!usable(pose, c, cs.badPose)) return false;
   if (!cs.builtScale || *cs.builtScale != pose.scale) return true;
   const Quat toBody = glm::inverse(bodyPose.rotation);
   return toBody * (pose.position - bodyPose.position) != cs.relativePosition ||
@@ -50,6 +63,7 @@ void followBody(Simulation& sim, Rigidbody& rb) {
 void pushBody(Simulation& sim, Rigidbody& rb, bool applyMoves) {
   BodyState& s = *rb.simulationState();
   const WorldPose pose = worldPoseOf(rb.transform());
+  if (!usable(pose, rb, s.badPose)) return;
   bool rebuild = pose.scale != s.lastPose.scale;
   for (Collider* c : s.solids)
     if (!rebuild && childMoved(*c, rb, pose)) rebuild = true;
@@ -99,6 +113,7 @@ void wakeAround(Simulation& sim, const btCollisionObject& o) {
 void pushStatic(Simulation& sim, Collider& c) {
   ColliderState& cs = *c.simulationState();
   const WorldPose pose = worldPoseOf(c.transform());
+  if (!usable(pose, c, cs.badPose)) return;
   if (!cs.builtScale || *cs.builtScale != pose.scale) {
     buildStandalone(sim, c);
     return;

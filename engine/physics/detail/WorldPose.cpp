@@ -1,10 +1,18 @@
 #include "engine/physics/detail/WorldPose.h"
 
 #include <array>
+#include <cmath>
 
 #include "engine/core/Transform.h"
 
 namespace engine::detail {
+
+bool WorldPose::finite() const {
+  for (int i = 0; i < 3; ++i)
+    if (!std::isfinite(position[i]) || !std::isfinite(scale[i])) return false;
+  return std::isfinite(rotation.x) && std::isfinite(rotation.y) && std::isfinite(rotation.z) &&
+         std::isfinite(rotation.w);
+}
 
 WorldPose worldPoseOf(const Transform& transform) {
   // Compose from the root down, as Transform::transformPoint does.

@@ -14,6 +14,7 @@ struct WorldPose {
   Quat rotation = identityRotation();
   Vec3 scale{1.0f};
 
+  bool finite() const;
   bool samePlacement(const WorldPose& o) const { return position == o.position && rotation == o.rotation; }
   bool operator==(const WorldPose& o) const = default;
 };
