@@ -1,28 +1,10 @@
 #include "engine/audio/AudioSystem.h"
 
-#include <algorithm>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSpectrumAnalyzer.h"
 #include "engine/runtime/Time.h"
 
 namespace engine {
-namespace {
-
-template <typename T>
-void addOnce(std::vector<T*>& list, T& item) {
-  if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
-}
-
-template <typename T>
-void removeFrom(std::vector<T*>& list, T& item, bool advancing) {
-  auto it = std::find(list.begin(), list.end(), &item);
-  if (it == list.end()) return;
-  if (advancing) *it = nullptr;
-  else list.erase(it);
-}
-
-}  // namespace
 
 AudioSystem::AudioSystem(World& world) : world_(world) {
   hook_ = world_.addHook(FramePhase::Render, [this] { advance(Time::deltaTime()); });
@@ -30,32 +12,17 @@ AudioSystem::AudioSystem(World& world) : world_(world) {
 
 AudioSystem::~AudioSystem() { world_.removeHook(hook_); }
 
-AudioSystem* AudioSystem::current() {
-  World* world = World::current();
-  return world ? &world->system<AudioSystem>() : nullptr;
-}
+AudioSystem* AudioSystem::current() { return World::currentSystem<AudioSystem>(); }
+AudioSystem* AudioSystem::existing() { return World::existingSystem<AudioSystem>(); }
 
-AudioSystem* AudioSystem::existing() {
-  World* world = World::current();
-  return world ? world->findSystem<AudioSystem>() : nullptr;
-}
-
-void AudioSystem::addSounding(AudioSource& source) { addOnce(sounding_, source); }
-void AudioSystem::removeSounding(AudioSource& source) { removeFrom(sounding_, source, advancing_); }
-void AudioSystem::addAnalyzer(AudioSpectrumAnalyzer& analyzer) { addOnce(analyzers_, analyzer); }
-void AudioSystem::removeAnalyzer(AudioSpectrumAnalyzer& analyzer) { removeFrom(analyzers_, analyzer, advancing_); }
+void AudioSystem::addSounding(AudioSource& source) { sounding_.add(source); }
+void AudioSystem::removeSounding(AudioSource& source) { sounding_.remove(source); }
+void AudioSystem::addAnalyzer(AudioSpectrumAnalyzer& analyzer) { analyzers_.add(analyzer); }
+void AudioSystem::removeAnalyzer(AudioSpectrumAnalyzer& analyzer) { analyzers_.remove(analyzer); }
 
 void AudioSystem::advance(float dt) {
-  advancing_ = true;
-  const size_t sources = sounding_.size();
-  for (size_t i = 0; i < sources; ++i)
-    if (AudioSource* source = sounding_[i]) source->advance(dt);
-  const size_t analyzers = analyzers_.size();
-  for (size_t i = 0; i < analyzers; ++i)
-    if (AudioSpectrumAnalyzer* analyzer = analyzers_[i]) analyzer->analyse();
-  advancing_ = false;
-  std::erase(sounding_, nullptr);
-  std::erase(analyzers_, nullptr);
+  sounding_.forEach([dt](AudioSource& source) { source.advance(dt); });
+  analyzers_.forEach([](AudioSpectrumAnalyzer& analyzer) { analyzer.analyse(); });
 }
 
 }  // namespace engine

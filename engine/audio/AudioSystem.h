@@ -5,6 +5,7 @@
 // frame's scaled time, then lets the analysers read their sources.
 #include <vector>
 
+#include "engine/runtime/LiveList.h"
 #include "engine/runtime/World.h"
 
 namespace engine {
@@ -38,10 +39,8 @@ class AudioSystem : public WorldSystem {
   World& world_;
   int hook_ = 0;
   float listenerVolume_ = 1.0f;
-  // Null entries are removals made while advancing; compacted afterwards.
-  std::vector<AudioSource*> sounding_;
-  std::vector<AudioSpectrumAnalyzer*> analyzers_;
-  bool advancing_ = false;
+  LiveList<AudioSource> sounding_;
+  LiveList<AudioSpectrumAnalyzer> analyzers_;
 };
 
 }  // namespace engine

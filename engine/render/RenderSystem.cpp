@@ -7,23 +7,6 @@
 #include "engine/runtime/Time.h"
 
 namespace engine {
-namespace {
-
-template <typename T>
-void addOnce(std::vector<T*>& list, T& item) {
-  if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
-}
-
-// While advancing, a removal leaves a hole so the walk's indices stay valid.
-template <typename T>
-void removeFrom(std::vector<T*>& list, T& item, bool advancing) {
-  auto it = std::find(list.begin(), list.end(), &item);
-  if (it == list.end()) return;
-  if (advancing) *it = nullptr;
-  else list.erase(it);
-}
-
-}  // namespace
 
 RenderSystem::RenderSystem(World& world) : world_(world) {
   hook_ = world_.addHook(FramePhase::Render, [this] { advance(Time::deltaTime()); });
@@ -31,45 +14,26 @@ RenderSystem::RenderSystem(World& world) : world_(world) {
 
 RenderSystem::~RenderSystem() { world_.removeHook(hook_); }
 
-RenderSystem* RenderSystem::current() {
-  World* world = World::current();
-  return world ? &world->system<RenderSystem>() : nullptr;
-}
+RenderSystem* RenderSystem::current() { return World::currentSystem<RenderSystem>(); }
+RenderSystem* RenderSystem::existing() { return World::existingSystem<RenderSystem>(); }
 
-RenderSystem* RenderSystem::existing() {
-  World* world = World::current();
-  return world ? world->findSystem<RenderSystem>() : nullptr;
+void RenderSystem::addCamera(Camera& camera) {
+  if (std::find(cameras_.begin(), cameras_.end(), &camera) == cameras_.end()) cameras_.push_back(&camera);
 }
-
-void RenderSystem::addCamera(Camera& camera) { addOnce(cameras_, camera); }
 
 void RenderSystem::removeCamera(Camera& camera) {
   auto it = std::find(cameras_.begin(), cameras_.end(), &camera);
   if (it != cameras_.end()) cameras_.erase(it);
 }
 
-void RenderSystem::addParticleSystem(ParticleSystem& system) { addOnce(particleSystems_, system); }
-void RenderSystem::removeParticleSystem(ParticleSystem& system) { removeFrom(particleSystems_, system, advancing_); }
-void RenderSystem::addTrail(TrailRenderer& trail) { addOnce(trails_, trail); }
-void RenderSystem::removeTrail(TrailRenderer& trail) { removeFrom(trails_, trail, advancing_); }
-
-template <typename T>
-void RenderSystem::compact(std::vector<T*>& list) {
-  list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
-}
+void RenderSystem::addParticleSystem(ParticleSystem& system) { particleSystems_.add(system); }
+void RenderSystem::removeParticleSystem(ParticleSystem& system) { particleSystems_.remove(system); }
+void RenderSystem::addTrail(TrailRenderer& trail) { trails_.add(trail); }
+void RenderSystem::removeTrail(TrailRenderer& trail) { trails_.remove(trail); }
 
 void RenderSystem::advance(float dt) {
-  advancing_ = true;
-  // Items added during the walk wait for the next frame.
-  const size_t particleCount = particleSystems_.size();
-  for (size_t i = 0; i < particleCount; ++i)
-    if (ParticleSystem* system = particleSystems_[i]) system->advance(dt);
-  const size_t trailCount = trails_.size();
-  for (size_t i = 0; i < trailCount; ++i)
-    if (TrailRenderer* trail = trails_[i]) trail->advance();
-  advancing_ = false;
-  compact(particleSystems_);
-  compact(trails_);
+  particleSystems_.forEach([dt](ParticleSystem& system) { system.advance(dt); });
+  trails_.forEach([](TrailRenderer& trail) { trail.advance(); });
 }
 
 }  // namespace engine

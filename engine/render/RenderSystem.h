@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/RenderSettings.h"
+#include "engine/runtime/LiveList.h"
 #include "engine/runtime/World.h"
 
 namespace engine {
@@ -44,16 +45,11 @@ class RenderSystem : public WorldSystem {
   void advance(float dt);
 
  private:
-  template <typename T>
-  static void compact(std::vector<T*>& list);
-
   World& world_;
   int hook_ = 0;
   std::vector<Camera*> cameras_;
-  // Null entries are removals made while advancing; compacted afterwards.
-  std::vector<ParticleSystem*> particleSystems_;
-  std::vector<TrailRenderer*> trails_;
-  bool advancing_ = false;
+  LiveList<ParticleSystem> particleSystems_;
+  LiveList<TrailRenderer> trails_;
   RenderSettings::Values settings_;
 };
 

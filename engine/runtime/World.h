@@ -78,6 +78,19 @@ class World : public SceneHost {
     systems_.emplace(typeid(S), std::move(made));
     return ref;
   }
+  // The current World's system S, made on first use; null outside any World.
+  template <typename S>
+  static S* currentSystem() {
+    World* world = current();
+    return world ? &world->system<S>() : nullptr;
+  }
+  // The current World's system S when it already exists.
+  template <typename S>
+  static S* existingSystem() {
+    World* world = current();
+    return world ? world->findSystem<S>() : nullptr;
+  }
+
   template <typename S>
   S* findSystem() const {
     auto it = systems_.find(typeid(S));
