@@ -18,15 +18,8 @@ AnimationSystem::~AnimationSystem() {
     if (p) p->systemSlot_ = -1;
 }
 
-AnimationSystem* AnimationSystem::current() {
-  World* world = World::current();
-  return world ? &world->system<AnimationSystem>() : nullptr;
-}
-
-AnimationSystem* AnimationSystem::existing() {
-  World* world = World::current();
-  return world ? world->findSystem<AnimationSystem>() : nullptr;
-}
+AnimationSystem* AnimationSystem::current() { return World::currentSystem<AnimationSystem>(); }
+AnimationSystem* AnimationSystem::existing() { return World::existingSystem<AnimationSystem>(); }
 
 template <typename T>
 void AnimationSystem::insert(std::vector<T*>& list, T& item) {
