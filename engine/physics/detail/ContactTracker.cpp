@@ -72,15 +72,20 @@ void ContactTracker::scan(btCollisionDispatcher& dispatcher) {
     // A manifold outlives a rule change until the pair is next processed.
     if (!shouldInteract(pa, pb)) continue;
     const bool trigger = pa->trigger || pb->trigger;
+    // Between two single colliders every point belongs to the same pair.
+    const bool onePair = pa->collider && pb->collider;
+    Pair* pair = nullptr;
+    bool flipped = false;
     for (int j = 0; j < points; ++j) {
       const btManifoldPoint& point = m->getContactPoint(j);
       if (point.getDistance() >= kContactOffset) continue;
-      Collider* ca = pa->colliderAt(point.m_index0);
-      Collider* cb = pb->colliderAt(point.m_index1);
-      if (!ca || !cb || ca == cb) continue;
-      bool flipped = false;
-      Pair& pair = pairFor(*ca, *cb, trigger, flipped);
-      addPoint(pair, point, flipped);
+      if (!pair || !onePair) {
+        Collider* ca = pa->colliderAt(point.m_index0);
+        Collider* cb = pb->colliderAt(point.m_index1);
+        if (!ca || !cb || ca == cb) continue;
+        pair = &pairFor(*ca, *cb, trigger, flipped);
+      }
+      addPoint(*pair, point, flipped);
     }
   }
 }

@@ -185,5 +185,26 @@ TEST_F(BodyTest, SameInputsGiveTheSameRun) {
   for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i], second[i]) << "box " << i;
 }
 
+TEST_F(BodyTest, ContinuousDetectionStopsAFastBodyAtAThinWall) {
+  Physics::setGravity(Vec3(0.0f));
+  SceneObject& wall = makeObject("wall");
+  wall.transform().setPosition(Vec3(5.0f, 0.0f, 0.0f));
+  wall.addComponent<BoxCollider>()->setSize(Vec3(0.1f, 4.0f, 4.0f));
+  auto shoot = [&](CollisionDetectionMode mode, float z) {
+    SceneObject& bullet = makeObject("bullet");
+    bullet.transform().setPosition(Vec3(0.0f, 0.0f, z));
+    bullet.addComponent<SphereCollider>()->setRadius(0.1f);
+    auto* body = bullet.addComponent<Rigidbody>();
+    body->setCollisionDetectionMode(mode);
+    body->setVelocity(Vec3(300.0f, 0.0f, 0.0f));
+    return &bullet;
+  };
+  SceneObject* swept = shoot(CollisionDetectionMode::Continuous, -1.0f);
+  SceneObject* stepped = shoot(CollisionDetectionMode::Discrete, 1.0f);
+  steps(5);
+  EXPECT_LT(swept->transform().position().x, 5.0f);
+  EXPECT_GT(stepped->transform().position().x, 10.0f);  // 6 m a step: straight through
+}
+
 }  // namespace
 }  // namespace engine::testing
