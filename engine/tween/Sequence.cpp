@@ -117,6 +117,19 @@ Sequence& Sequence::insertCallback(float atSeconds, Callback fn) {
 
 // ---- playing ----
 
+void Sequence::holdAt(float at) {
+  playhead_ = at;
+  // A top-level linear sequence resumes from the hold exactly; under an ease
+  // or a parent the clock keeps the few milliseconds it ran past.
+  if (!parent_ && ease() == Ease::Linear) time_ = loopTime(at, completedLoops_);
+}
+
+bool Sequence::rootPlaying() const {
+  const Tween* root = this;
+  while (root->parent_) root = root->parent_;
+  return root->isPlaying();
+}
+
 void Sequence::moveTimeline(float to) {
   const float from = playhead_;
   playhead_ = to;
@@ -126,7 +139,13 @@ void Sequence::moveTimeline(float to) {
       Item& item = items_[i];
       if (item.start > to) break;
       if (item.callback) {
-        if (item.start > from && item.callback) item.callback();
+        if (item.start > from) {
+          item.callback();
+          if (self && !rootPlaying()) {
+            holdAt(item.start);  // paused by its own callback: hold right there
+            return;
+          }
+        }
         continue;
       }
       if (from > item.start + item.tween->fullDuration()) continue;  // done before this move
@@ -138,7 +157,13 @@ void Sequence::moveTimeline(float to) {
     Item& item = items_[i];
     if (item.start > from) continue;
     if (item.callback) {
-      if (item.start >= to) item.callback();
+      if (item.start >= to) {
+        item.callback();
+        if (self && !rootPlaying()) {
+          holdAt(item.start);
+          return;
+        }
+      }
       continue;
     }
     if (to > item.start + item.tween->fullDuration()) continue;  // untouched by this move

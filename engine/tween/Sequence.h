@@ -9,7 +9,9 @@
 //   prepend(t)         everything moves later by t's length; t starts at 0
 //   appendInterval(s)  the timeline grows by s seconds of nothing
 //   appendCallback(f)  f runs when the playhead passes the end of the
-//                      timeline as it is now (also insertCallback, prependCallback)
+//                      timeline as it is now (also insertCallback, prependCallback);
+//                      a callback that pauses the sequence holds it right
+//                      there, nothing after it moving in that update
 //
 // A tween added to a sequence leaves the library's own list: it plays only
 // through the sequence, starting (and capturing its start value) when the
@@ -67,6 +69,9 @@ class Sequence final : public Tween {
   void place(Item item);
   void shiftBy(float seconds);
   void moveTimeline(float to);
+  // The outermost sequence is still playing (a callback may pause it).
+  bool rootPlaying() const;
+  void holdAt(float at);
 
   TweenManager& manager_;
   std::vector<Item> items_;  // by start time, then insertion order
