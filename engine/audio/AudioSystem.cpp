@@ -1,7 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSpectrumAnalyzer.h"
+#include "engine/audio/AudioFrequencyAnalyzer.h"
 #include "engine/runtime/Time.h"
 
 namespace engine {
@@ -17,12 +17,12 @@ AudioSystem* AudioSystem::existing() { return World::existingSystem<AudioSystem>
 
 void AudioSystem::addSounding(AudioSource& source) { sounding_.add(source); }
 void AudioSystem::removeSounding(AudioSource& source) { sounding_.remove(source); }
-void AudioSystem::addAnalyzer(AudioSpectrumAnalyzer& analyzer) { analyzers_.add(analyzer); }
-void AudioSystem::removeAnalyzer(AudioSpectrumAnalyzer& analyzer) { analyzers_.remove(analyzer); }
+void AudioSystem::addAnalyzer(AudioFrequencyAnalyzer& analyzer) { analyzers_.add(analyzer); }
+void AudioSystem::removeAnalyzer(AudioFrequencyAnalyzer& analyzer) { analyzers_.remove(analyzer); }
 
 void AudioSystem::advance(float dt) {
   sounding_.forEach([dt](AudioSource& source) { source.advance(dt); });
-  analyzers_.forEach([](AudioSpectrumAnalyzer& analyzer) { analyzer.analyse(); });
+  analyzers_.forEach([](AudioFrequencyAnalyzer& analyzer) { analyzer.analyse(); });
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@
 namespace engine {
 
 class AudioSource;
-class AudioSpectrumAnalyzer;
+class AudioFrequencyAnalyzer;
 
 class AudioSystem : public WorldSystem {
  public:
@@ -29,8 +29,8 @@ class AudioSystem : public WorldSystem {
 
   void addSounding(AudioSource& source);
   void removeSounding(AudioSource& source);
-  void addAnalyzer(AudioSpectrumAnalyzer& analyzer);
-  void removeAnalyzer(AudioSpectrumAnalyzer& analyzer);
+  void addAnalyzer(AudioFrequencyAnalyzer& analyzer);
+  void removeAnalyzer(AudioFrequencyAnalyzer& analyzer);
 
   // What the hook does: `dt` seconds of scaled time.
   void advance(float dt);
@@ -40,7 +40,7 @@ class AudioSystem : public WorldSystem {
   int hook_ = 0;
   float listenerVolume_ = 1.0f;
   LiveList<AudioSource> sounding_;
-  LiveList<AudioSpectrumAnalyzer> analyzers_;
+  LiveList<AudioFrequencyAnalyzer> analyzers_;
 };
 
 }  // namespace engine

@@ -20,7 +20,7 @@
 
 namespace engine {
 
-class AudioSpectrumAnalyzer : public Component {
+class AudioFrequencyAnalyzer : public Component {
  public:
   // ---- editor-set fields ----
   Ref<AudioSource> source;

@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioLowPassFilter.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSpectrumAnalyzer.h"
+#include "engine/audio/AudioFrequencyAnalyzer.h"
 #include "tests/support/WorldTest.h"
 
 namespace engine {
@@ -88,7 +88,7 @@ TEST(AudioLowPassFilterTest, GainOfASecondOrderLowPass) {
 TEST_F(SpectrumTest, TheAnalyserHandsBandValuesToItsListenersEveryFrame) {
   SceneObject& bars = makeObject("Bars");
   bars.setActive(false);
-  auto* analyzer = bars.addComponent<AudioSpectrumAnalyzer>();
+  auto* analyzer = bars.addComponent<AudioFrequencyAnalyzer>();
   analyzer->source = source;
   analyzer->bandCount = 4;
   analyzer->multiplier = 10.0f;

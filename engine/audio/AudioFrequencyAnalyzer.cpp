@@ -1,4 +1,4 @@
-#include "engine/audio/AudioSpectrumAnalyzer.h"
+#include "engine/audio/AudioFrequencyAnalyzer.h"
 
 #include <algorithm>
 #include <bit>
@@ -10,12 +10,12 @@
 namespace engine {
 namespace {
 
-const TypeRegistration<AudioSpectrumAnalyzer, Component> registration("AudioSpectrumAnalyzer", [](auto& t) {
-  t.field("source", &AudioSpectrumAnalyzer::source)
-      .field("sampleCount", &AudioSpectrumAnalyzer::sampleCount)
-      .field("bandCount", &AudioSpectrumAnalyzer::bandCount)
-      .field("multiplier", &AudioSpectrumAnalyzer::multiplier)
-      .field("bandListeners", &AudioSpectrumAnalyzer::bandListeners);
+const TypeRegistration<AudioFrequencyAnalyzer, Component> registration("AudioFrequencyAnalyzer", [](auto& t) {
+  t.field("source", &AudioFrequencyAnalyzer::source)
+      .field("sampleCount", &AudioFrequencyAnalyzer::sampleCount)
+      .field("bandCount", &AudioFrequencyAnalyzer::bandCount)
+      .field("multiplier", &AudioFrequencyAnalyzer::multiplier)
+      .field("bandListeners", &AudioFrequencyAnalyzer::bandListeners);
 });
 
 constexpr int kMinSamples = 64;
@@ -23,20 +23,20 @@ constexpr int kMaxSamples = 8192;
 
 }  // namespace
 
-int AudioSpectrumAnalyzer::safeSampleCount() const {
+int AudioFrequencyAnalyzer::safeSampleCount() const {
   const auto clamped = static_cast<unsigned>(std::clamp(sampleCount, kMinSamples, kMaxSamples));
   return static_cast<int>(std::bit_floor(clamped));
 }
 
-void AudioSpectrumAnalyzer::onActivate() {
+void AudioFrequencyAnalyzer::onActivate() {
   if (AudioSystem* system = AudioSystem::current()) system->addAnalyzer(*this);
 }
 
-void AudioSpectrumAnalyzer::onDeactivate() {
+void AudioFrequencyAnalyzer::onDeactivate() {
   if (AudioSystem* system = AudioSystem::existing()) system->removeAnalyzer(*this);
 }
 
-void AudioSpectrumAnalyzer::analyse() {
+void AudioFrequencyAnalyzer::analyse() {
   const int samples = safeSampleCount();
   const int count = std::max(bandCount, 0);
   bins_.resize(static_cast<size_t>(samples));
