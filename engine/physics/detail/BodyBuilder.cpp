@@ -82,11 +82,15 @@ void ensureShape(Collider& collider, const Vec3& scale, bool convexOnly) {
   cs.builtScale = scale;
 }
 
-void placeInBody(Collider& collider, const WorldPose& bodyPose, const WorldPose& colliderPose) {
+WorldPose placementInBody(const Collider& collider, const Rigidbody& body, const Vec3& bodyScale) {
+  if (&collider.object() == &body.object()) return WorldPose{Vec3(0.0f), identityRotation(), bodyScale};
+  return poseInAncestor(collider.transform(), body.transform(), bodyScale);
+}
+
+void placeInBody(Collider& collider, const WorldPose& placement) {
   ColliderState& cs = *collider.simulationState();
-  const Quat toBody = glm::inverse(bodyPose.rotation);
-  cs.relativePosition = toBody * (colliderPose.position - bodyPose.position);
-  cs.relativeRotation = toBody * colliderPose.rotation;
+  cs.relativePosition = placement.position;
+  cs.relativeRotation = placement.rotation;
   cs.inBody = toBt(cs.relativePosition, cs.relativeRotation) * btTransform(btQuaternion::getIdentity(), cs.built.offset);
 }
 
@@ -98,11 +102,10 @@ void rebuildBody(Simulation& sim, Rigidbody& rb) {
   s.lastPose = pose;
   s.children.clear();
   for (Collider* c : s.solids) {
-    const WorldPose cpose = &c->object() == &rb.object() ? pose : worldPoseOf(c->transform());
-    if (!cpose.finite()) continue;
-    c->simulationState()->lastPose = cpose;
-    ensureShape(*c, cpose.scale, true);
-    placeInBody(*c, pose, cpose);
+    const WorldPose placement = placementInBody(*c, rb, pose.scale);
+    if (!placement.finite()) continue;
+    ensureShape(*c, placement.scale, true);
+    placeInBody(*c, placement);
     if (c->simulationState()->built.shape) s.children.push_back(c);
   }
 
@@ -206,7 +209,12 @@ void buildStandalone(Simulation& sim, Collider& collider) {
   p.trigger = collider.isTrigger();
   p.layer = cs.layer;
   // A concave mesh can only stand still; anything that moves with a body is its hull.
-  ensureShape(collider, pose.scale, cs.body != nullptr);
+  WorldPose placement;
+  if (cs.body) {
+    placement = placementInBody(collider, *cs.body, cs.body->simulationState()->lastPose.scale);
+    if (!placement.finite()) return;
+  }
+  ensureShape(collider, cs.body ? placement.scale : pose.scale, cs.body != nullptr);
   if (!cs.built.shape) return;
   p.hasShape = true;
 
@@ -218,9 +226,8 @@ void buildStandalone(Simulation& sim, Collider& collider) {
   int flags = collider.isTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
   if (cs.body) {
     flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-    BodyState& bs = *cs.body->simulationState();
-    placeInBody(collider, bs.lastPose, pose);
-    o.setWorldTransform(bs.objectFrame() * cs.inBody);
+    placeInBody(collider, placement);
+    o.setWorldTransform(cs.body->simulationState()->objectFrame() * cs.inBody);
   } else {
     flags |= btCollisionObject::CF_STATIC_OBJECT;
     o.setWorldTransform(objectFrameOf(pose) * btTransform(btQuaternion::getIdentity(), cs.built.offset));

@@ -10,9 +10,11 @@ struct ColliderState;
 
 // Builds the collider's shape for `scale` unless it is already built for it.
 void ensureShape(Collider& collider, const Vec3& scale, bool convexOnly);
-// Where an attached collider sits in its body's object frame, from the two
-// objects' poses; updates the collider state's relative placement.
-void placeInBody(Collider& collider, const WorldPose& bodyPose, const WorldPose& colliderPose);
+// An attached collider's placement in its body's object frame (see
+// poseInAncestor), its scale the collider's world scale.
+WorldPose placementInBody(const Collider& collider, const Rigidbody& body, const Vec3& bodyScale);
+// Records that placement in the collider's state (relative pose, shape frame).
+void placeInBody(Collider& collider, const WorldPose& placement);
 
 // (Re)builds a body's shape, centre of mass and inertia from its attached
 // solid colliders at their current poses, keeping its velocities, then

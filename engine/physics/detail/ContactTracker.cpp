@@ -15,6 +15,9 @@ constexpr float kContactOffset = 0.01f;
 
 std::uint32_t idOf(const Collider& c) { return c.simulationState()->id; }
 
+// Still in the simulation as the same registration.
+bool stillSimulated(const Collider* c, std::uint32_t id) { return c && c->simulationState() && idOf(*c) == id; }
+
 Vec3 contactVelocityOf(const Collider& c) {
   const Rigidbody* body = c.simulationState()->body;
   return body && body->simulationState() ? fromBt(body->simulationState()->contactVelocity) : Vec3(0.0f);
@@ -22,7 +25,7 @@ Vec3 contactVelocityOf(const Collider& c) {
 
 }  // namespace
 
-ContactTracker::Pair& ContactTracker::pairFor(Collider& a, Collider& b, bool trigger, bool& flipped) {
+ContactTracker::Pair& ContactTracker::pairFor(Collider& a, Collider& b, bool trigger, bool ofCompound, bool& flipped) {
   const std::uint32_t ia = idOf(a), ib = idOf(b);
   flipped = ia > ib;
   Collider& low = flipped ? b : a;
@@ -34,6 +37,7 @@ ContactTracker::Pair& ContactTracker::pairFor(Collider& a, Collider& b, bool tri
   Pair& pair = current_.emplace_back();
   pair.key = key;
   pair.trigger = trigger;
+  pair.ofCompound = ofCompound;
   pair.a = &low;
   pair.b = &high;
   pair.relativeVelocity = contactVelocityOf(high) - contactVelocityOf(low);
@@ -74,6 +78,7 @@ void ContactTracker::scan(btCollisionDispatcher& dispatcher) {
     const bool trigger = pa->trigger || pb->trigger;
     // Between two single colliders every point belongs to the same pair.
     const bool onePair = pa->collider && pb->collider;
+    const bool ofCompound = !onePair;
     Pair* pair = nullptr;
     bool flipped = false;
     for (int j = 0; j < points; ++j) {
@@ -83,10 +88,24 @@ void ContactTracker::scan(btCollisionDispatcher& dispatcher) {
         Collider* ca = pa->colliderAt(point.m_index0);
         Collider* cb = pb->colliderAt(point.m_index1);
         if (!ca || !cb || ca == cb) continue;
-        pair = &pairFor(*ca, *cb, trigger, flipped);
+        pair = &pairFor(*ca, *cb, trigger, ofCompound, flipped);
       }
       addPoint(*pair, point, flipped);
     }
+  }
+  holdMissingPairs();
+}
+
+void ContactTracker::holdMissingPairs() {
+  for (const Pair& pair : previous_) {
+    if (!pair.ofCompound || pair.held || currentIndex_.contains(pair.key)) continue;
+    const auto low = static_cast<std::uint32_t>((pair.key >> 32) & 0x7fffffffu);
+    const auto high = static_cast<std::uint32_t>(pair.key & 0xffffffffu);
+    // Colliders that left the simulation end their pairs at once.
+    if (!stillSimulated(pair.a.get(), low) || !stillSimulated(pair.b.get(), high)) continue;
+    currentIndex_.emplace(pair.key, static_cast<std::uint32_t>(current_.size()));
+    current_.push_back(pair);
+    current_.back().held = true;
   }
 }
 
@@ -94,7 +113,8 @@ void ContactTracker::dispatch() {
   // Ends first, so a receiver leaving one volume for the next hears it in that order.
   for (const Pair& pair : previous_)
     if (!currentIndex_.contains(pair.key)) deliver(pair, Phase::Exit);
-  for (const Pair& pair : current_) deliver(pair, previousIndex_.contains(pair.key) ? Phase::Stay : Phase::Enter);
+  for (const Pair& pair : current_)
+    if (!pair.held) deliver(pair, previousIndex_.contains(pair.key) ? Phase::Stay : Phase::Enter);
 }
 
 void ContactTracker::deliver(const Pair& pair, Phase phase) {

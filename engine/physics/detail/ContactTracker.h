@@ -37,9 +37,16 @@ class ContactTracker {
     std::array<ContactPoint, Collision::kMaxContacts> points{};
     Vec3 relativeVelocity{0.0f};  // b's velocity minus a's
     Vec3 impulse{0.0f};           // on a
+    // The simulation now and then drops the points of a body's collider for
+    // a step while it rests on something (a child of a body with several
+    // colliders). Such pairs end only when they are missing twice running;
+    // meanwhile they are held, and hear nothing.
+    bool ofCompound = false;
+    bool held = false;
   };
 
-  Pair& pairFor(Collider& a, Collider& b, bool trigger, bool& flipped);
+  void holdMissingPairs();
+  Pair& pairFor(Collider& a, Collider& b, bool trigger, bool ofCompound, bool& flipped);
   void addPoint(Pair& pair, const btManifoldPoint& point, bool flipped);
   void deliver(const Pair& pair, Phase phase);
   void deliverTo(Collider& self, Collider& other, const Pair& pair, bool sideA, Phase phase);

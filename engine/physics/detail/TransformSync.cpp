@@ -34,15 +34,13 @@ int depthOf(const Transform& t) {
 
 // True when a collider on another object than its body's moved or rescaled
 // relative to the body, so the body's shape must be rebuilt.
-bool childMoved(Collider& c, const Rigidbody& body, const WorldPose& bodyPose) {
+bool childMoved(Collider& c, const Rigidbody& body, const Vec3& bodyScale) {
   if (&c.object() == &body.object()) return false;
-  ColliderState& cs = *c.simulationState();
-  const WorldPose pose = worldPoseOf(c.transform());
-  if (!usable(pose, c, cs.badPose)) return false;
-  if (!cs.builtScale || *cs.builtScale != pose.scale) return true;
-  const Quat toBody = glm::inverse(bodyPose.rotation);
-  return toBody * (pose.position - bodyPose.position) != cs.relativePosition ||
-         toBody * pose.rotation != cs.relativeRotation;
+  const ColliderState& cs = *c.simulationState();
+  const WorldPose placement = placementInBody(c, body, bodyScale);
+  if (!placement.finite()) return false;
+  return !cs.builtScale || *cs.builtScale != placement.scale || placement.position != cs.relativePosition ||
+         placement.rotation != cs.relativeRotation;
 }
 
 void followBody(Simulation& sim, Rigidbody& rb) {
@@ -50,12 +48,13 @@ void followBody(Simulation& sim, Rigidbody& rb) {
   const btTransform frame = s.body->getWorldTransform() * s.bodyInObject.inverse();
   for (Collider* t : s.triggers) {
     ColliderState& cs = *t->simulationState();
-    const WorldPose pose = &t->object() == &rb.object() ? s.lastPose : worldPoseOf(t->transform());
-    if (!cs.builtScale || *cs.builtScale != pose.scale) {
+    const WorldPose placement = placementInBody(*t, rb, s.lastPose.scale);
+    if (!placement.finite()) continue;
+    if (!cs.builtScale || *cs.builtScale != placement.scale) {
       buildStandalone(sim, *t);
       continue;
     }
-    if (&t->object() != &rb.object()) placeInBody(*t, s.lastPose, pose);
+    placeInBody(*t, placement);
     placeAttachedTrigger(*t, frame);
   }
 }
@@ -66,7 +65,7 @@ void pushBody(Simulation& sim, Rigidbody& rb, bool applyMoves) {
   if (!usable(pose, rb, s.badPose)) return;
   bool rebuild = pose.scale != s.lastPose.scale;
   for (Collider* c : s.solids)
-    if (!rebuild && childMoved(*c, rb, pose)) rebuild = true;
+    if (!rebuild && childMoved(*c, rb, pose.scale)) rebuild = true;
   if (rebuild) {
     rebuildBody(sim, rb);
     s.movedThisStep = true;

@@ -40,4 +40,26 @@ WorldPose worldPoseOf(const Transform& transform) {
   return pose;
 }
 
+WorldPose poseInAncestor(const Transform& transform, const Transform& root, const Vec3& rootScale) {
+  std::array<const Transform*, 64> chain;
+  size_t depth = 0;
+  const Transform* t = &transform;
+  for (; t && t != &root && depth < chain.size(); t = t->parent()) chain[depth++] = t;
+  WorldPose pose;
+  if (t != &root) {
+    const WorldPose rootPose = worldPoseOf(root);
+    const WorldPose world = worldPoseOf(transform);
+    const Quat toRoot = glm::inverse(rootPose.rotation);
+    return WorldPose{toRoot * (world.position - rootPose.position), toRoot * world.rotation, world.scale};
+  }
+  pose.scale = rootScale;
+  for (size_t i = depth; i-- > 0;) {
+    const Transform* child = chain[i];
+    pose.position += pose.rotation * (pose.scale * child->localPosition());
+    pose.rotation = pose.rotation * child->localRotation();
+    pose.scale *= child->localScale();
+  }
+  return pose;
+}
+
 }  // namespace engine::detail

@@ -21,4 +21,11 @@ struct WorldPose {
 
 WorldPose worldPoseOf(const Transform& transform);
 
+// The placement of `transform` in the frame of its ancestor `root` (the
+// root's position and rotation, not its scale), with `rootScale` as the
+// root's world scale. Composed from the local values alone, so it reads the
+// same however the root moves. A transform that is not below `root` gives
+// its world pose relative to the root's.
+WorldPose poseInAncestor(const Transform& transform, const Transform& root, const Vec3& rootScale);
+
 }  // namespace engine::detail

@@ -206,5 +206,31 @@ TEST_F(ContactTest, EndsAreDeliveredBeforeBeginnings) {
   EXPECT_EQ((exit + 1)->other, "zone1");
 }
 
+TEST_F(ContactTest, EachColliderOfABodyMakesItsOwnPair) {
+  makeFloor();
+  SceneObject& table = makeObject("table");
+  table.transform().setPosition(Vec3(0.0f, 1.0f, 0.0f));  // standing on the floor from the start
+  table.addComponent<Rigidbody>();
+  auto* tableLog = table.addComponent<ContactRecorder>();
+  std::vector<ContactRecorder*> legLogs;
+  for (int i = 0; i < 2; ++i) {
+    SceneObject& leg = makeObject("leg" + std::to_string(i), &table);
+    leg.transform().setLocalPosition(Vec3(i == 0 ? -1.0f : 1.0f, -0.5f, 0.0f));
+    leg.addComponent<BoxCollider>()->setSize(Vec3(0.2f, 1.0f, 0.2f));
+    legLogs.push_back(leg.addComponent<ContactRecorder>());
+  }
+  steps(40);
+  // One beginning per leg, though a leg resting exactly on the floor loses
+  // its contact points for a step now and then.
+  EXPECT_EQ(tableLog->count("CollisionEnter"), 2);
+  EXPECT_EQ(tableLog->count("CollisionExit"), 0);
+  for (ContactRecorder* leg : legLogs) {
+    EXPECT_EQ(leg->count("CollisionEnter"), 1);
+    EXPECT_EQ(leg->first("CollisionEnter")->other, "floor");
+  }
+  EXPECT_NEAR(table.transform().position().y, 1.0f, 0.02f);  // standing on both legs
+  EXPECT_NEAR(table.transform().position().x, 0.0f, 0.02f);
+}
+
 }  // namespace
 }  // namespace engine::testing
