@@ -13,6 +13,10 @@
 // needs a body on at least one side (a dynamic one for solid contacts).
 // Callbacks go to every behaviour, enabled or not, on the collider's object
 // and on its body's object, once per fixed step, after the simulation.
+//
+// Layers: a body's solid colliders meet others as the body object's layer;
+// triggers and static colliders use their own object's layer; rays test
+// every collider's own layer.
 #include <memory>
 
 #include "engine/core/Component.h"
