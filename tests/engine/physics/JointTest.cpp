@@ -195,5 +195,35 @@ TEST_F(JointTest, AJointOnAnObjectWithoutABodyAddsOne) {
   EXPECT_TRUE(joint->isConnected());
 }
 
+TEST_F(JointTest, BodiesNestedInEachOthersObjectsEachKeepTheirSimulatedPose) {
+  // A limb the way a ragdoll is built: each segment a child of the one above.
+  SceneObject* parent = nullptr;
+  std::vector<Rigidbody*> segments;
+  for (int i = 0; i < 3; ++i) {
+    SceneObject& segment = makeObject("segment" + std::to_string(i), parent);
+    segment.transform().setLocalPosition(i == 0 ? Vec3(0.0f, 4.0f, 0.0f) : Vec3(0.0f, -1.0f, 0.0f));
+    auto* capsule = segment.addComponent<CapsuleCollider>();
+    capsule->setRadius(0.15f);
+    capsule->setHeight(1.0f);
+    capsule->setCenter(Vec3(0.0f, -0.5f, 0.0f));
+    auto* body = segment.addComponent<Rigidbody>();
+    auto* joint = segment.addComponent<ConfigurableJoint>();
+    joint->connectedBody = segments.empty() ? nullptr : segments.back();
+    joint->xMotion = joint->yMotion = joint->zMotion = ConfigurableJointMotion::Locked;
+    segments.push_back(body);
+    parent = &segment;
+  }
+  segments.back()->addForce(Vec3(4.0f, 0.0f, 0.0f), ForceMode::VelocityChange);
+  for (int i = 0; i < 60; ++i) {
+    steps(1);
+    for (Rigidbody* body : segments) {
+      ASSERT_TRUE(vecNear(body->transform().position(), body->position(), 1e-3f)) << body->object().name();
+      ASSERT_TRUE(sameRotation(body->transform().rotation(), body->rotation(), 0.05f)) << body->object().name();
+    }
+  }
+  EXPECT_GT(segments.back()->position().x, 0.2f);  // swung out
+  EXPECT_NEAR(segments.front()->position().y, 4.0f, 0.02f);
+}
+
 }  // namespace
 }  // namespace engine::testing
