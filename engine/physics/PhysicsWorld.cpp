@@ -83,11 +83,7 @@ void PhysicsWorld::readScene(bool applyMoves) {
     }
   }
   for (Rigidbody* rb : sim_->bodies) rb->simulationState()->participant.layer = rb->object().layer();
-  for (Collider* c : sim_->colliders) {
-    detail::ColliderState& cs = *c->simulationState();
-    cs.layer = c->object().layer();
-    cs.participant.layer = cs.layer;
-  }
+  for (Collider* c : sim_->colliders) c->simulationState()->participant.layer = c->object().layer();
   detail::pushTransforms(*sim_, applyMoves);
 }
 
@@ -95,8 +91,11 @@ void PhysicsWorld::step(float seconds) {
   applyGravity();
   readScene(true);
   detail::updateJoints(*sim_);
-  for (Rigidbody* rb : sim_->bodies)
-    if (!rb->isKinematic()) rb->simulationState()->contactVelocity = rb->simulationState()->body->getLinearVelocity();
+  for (Rigidbody* rb : sim_->bodies) {
+    detail::BodyState& s = *rb->simulationState();
+    s.movedThisStep = false;  // moves since the last step, queries' included, are now accounted for
+    if (!rb->isKinematic()) s.contactVelocity = s.body->getLinearVelocity();
+  }
   sim_->world.stepSimulation(seconds, 0, seconds);
   detail::pullTransforms(*sim_);
   sim_->aabbsStale = true;

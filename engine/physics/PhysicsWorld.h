@@ -69,8 +69,6 @@ class PhysicsWorld final : public WorldSystem {
   void add(Joint& joint);
   void remove(Joint& joint);
 
-  detail::Simulation& simulation() { return *sim_; }
-
  private:
   void readScene(bool applyMoves);
   void attach(Collider& collider);

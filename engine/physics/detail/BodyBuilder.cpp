@@ -202,12 +202,11 @@ void buildStandalone(Simulation& sim, Collider& collider) {
   cs.lastPose = pose;
   cs.participant = Participant{};
   if (!pose.finite()) return;  // built once its Transform is a number again
-  cs.layer = collider.object().layer();
   Participant& p = cs.participant;
   p.body = cs.body;
   p.collider = &collider;
   p.trigger = collider.isTrigger();
-  p.layer = cs.layer;
+  p.layer = collider.object().layer();
   // A concave mesh can only stand still; anything that moves with a body is its hull.
   WorldPose placement;
   if (cs.body) {

@@ -29,7 +29,7 @@ struct BodyState {
   std::optional<Quat> moveRotation;
   btVector3 contactVelocity{0, 0, 0};  // m/s, for the contacts of the last step
   int frameVersion = 0;                // bumped when bodyInObject changes
-  bool movedThisStep = false;
+  bool movedThisStep = false;  // placed or moved by code since the last step
   bool badPose = false;  // the Transform was not a finite number at the last read
 
   btTransform objectFrame() const { return body->getWorldTransform() * bodyInObject.inverse(); }

@@ -27,7 +27,6 @@ struct ColliderState {
   Quat relativeRotation = identityRotation();
   WorldPose lastPose;           // this object's Transform as last read
   SceneObject* lastParent = nullptr;
-  int layer = 0;
   // Static and trigger colliders stand alone as their own collision object.
   std::unique_ptr<btCollisionObject> object;
   Participant participant;

@@ -92,7 +92,7 @@ void pushBody(Simulation& sim, Rigidbody& rb, bool applyMoves) {
   followBody(sim, rb);
 }
 
-// Wakes the bodies whose boxes overlap `lo..hi`.
+// Wakes the dynamic bodies whose boxes overlap the given proxy's box.
 class WakeBodies final : public btBroadphaseAabbCallback {
  public:
   bool process(const btBroadphaseProxy* proxy) override {
@@ -153,10 +153,7 @@ void teleportBody(Simulation& sim, Rigidbody& rb, const WorldPose& pose) {
 }
 
 void pushTransforms(Simulation& sim, bool applyMoves) {
-  for (Rigidbody* rb : sim.bodies) {
-    rb->simulationState()->movedThisStep = false;
-    pushBody(sim, *rb, applyMoves);
-  }
+  for (Rigidbody* rb : sim.bodies) pushBody(sim, *rb, applyMoves);
   for (Collider* c : sim.colliders)
     if (!c->simulationState()->body) pushStatic(sim, *c);
 }

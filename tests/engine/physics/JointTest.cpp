@@ -136,6 +136,19 @@ TEST_F(ChainTest, MovingTheKinematicHandleDragsTheChain) {
   EXPECT_NEAR(links.back()->position().x, 3.0f, 0.1f);
 }
 
+TEST_F(ChainTest, AHandleMovedThroughItsTransformWakesASleepingChain) {
+  steps(250);
+  ASSERT_TRUE(links.back()->isSleeping());
+  for (int i = 1; i <= 25; ++i) {
+    handle->transform().setPosition(Vec3(0.04f * static_cast<float>(i), 5.0f, 0.0f));
+    // A query in between reads the move first; the step must still wake the chain.
+    Physics::raycast(Vec3(0.0f, 10.0f, 0.0f), -kUp);
+    steps(1);
+  }
+  EXPECT_FALSE(links.back()->isSleeping());
+  EXPECT_GT(links.front()->position().x, 0.5f);
+}
+
 TEST_F(ChainTest, DestroyingALinkEndsTheJointsHeldByIt) {
   steps(10);
   destroy(&links[1]->object());
