@@ -11,18 +11,20 @@ void AnimatedPose::track(const std::vector<Transform*>& bones) {
   for (Transform* t : bones) bones_.push_back(Bone{t});
 }
 
-bool AnimatedPose::holdsSolved(const Transform& t, const Bone& b) {
-  // Exact comparison on purpose: any change at all came from someone else.
-  return t.localPosition() == b.solvedPosition && t.localRotation() == b.solvedRotation;
+void AnimatedPose::handBack(Transform& t, Bone& b, bool record) {
+  // Exact comparisons on purpose: any change at all came from someone else.
+  if (t.localPosition() == b.solvedPosition) t.setLocalPosition(b.animatedPosition);
+  else if (record) b.animatedPosition = t.localPosition();
+  if (t.localRotation() == b.solvedRotation) t.setLocalRotation(b.animatedRotation);
+  else if (record) b.animatedRotation = t.localRotation();
 }
 
 void AnimatedPose::beginSolve() {
   for (Bone& b : bones_) {
     Transform* t = b.transform.get();
     if (!t) continue;
-    if (solved_ && holdsSolved(*t, b)) {
-      t->setLocalPosition(b.animatedPosition);
-      t->setLocalRotation(b.animatedRotation);
+    if (solved_) {
+      handBack(*t, b, true);
     } else {
       b.animatedPosition = t->localPosition();
       b.animatedRotation = t->localRotation();
@@ -58,13 +60,8 @@ void AnimatedPose::endSolve() {
 
 void AnimatedPose::release() {
   if (!solved_) return;
-  for (Bone& b : bones_) {
-    Transform* t = b.transform.get();
-    if (t && holdsSolved(*t, b)) {
-      t->setLocalPosition(b.animatedPosition);
-      t->setLocalRotation(b.animatedRotation);
-    }
-  }
+  for (Bone& b : bones_)
+    if (Transform* t = b.transform.get()) handBack(*t, b, false);
   solved_ = false;
 }
 

@@ -5,8 +5,10 @@
 // must tell "the animation moved this bone" from "this bone still holds what I
 // wrote": a bone whose local placement is exactly what the solver left gets
 // its animated placement back before the solve, any other value is this
-// frame's animation. Solving then always starts from the animation, never from
-// last frame's result, and a solver that stops hands the bones back.
+// frame's animation. Position and rotation are told apart separately, since an
+// animation may write one and not the other. Solving then always starts from
+// the animation, never from last frame's result, and a solver that stops hands
+// the bones back.
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -42,7 +44,9 @@ class AnimatedPose {
     Vec3 solvedPosition{0.0f};
     Quat solvedRotation = identityRotation();
   };
-  static bool holdsSolved(const Transform& t, const Bone& b);
+  // Puts back each part of the placement that still holds the solver's
+  // value; with `record`, takes every other part as this frame's animation.
+  static void handBack(Transform& t, Bone& b, bool record);
   bool allFinite() const;
   void putBackAnimated();
 

@@ -1,5 +1,6 @@
 #include "engine/ik/BipedIKLimb.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/ik/SafeValues.h"
 
 namespace engine {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 namespace {
