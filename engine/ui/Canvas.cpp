@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -60,6 +61,16 @@ RectTransform& Canvas::rectTransform() { return RectTransform::of(object()); }
 Vec2 Canvas::size() { return rectTransform().rect().size(); }
 
 void Canvas::onCreate() { rectTransform().setDrivingCanvas(this); }
+
+void Canvas::onActivate() {
+  RectTransform::addPart(rectTransform().mutableParts().canvases, this);
+  if (EventSystem* events = EventSystem::current()) events->addCanvas(*this);
+}
+
+void Canvas::onDeactivate() {
+  if (auto* rect = object().getComponent<RectTransform>()) RectTransform::removePart(rect->mutableParts().canvases, this);
+  if (EventSystem* events = EventSystem::existing()) events->removeCanvas(*this);
+}
 
 void Canvas::onDestroy() {
   if (auto* rect = object().getComponent<RectTransform>()) rect->setDrivingCanvas(nullptr);

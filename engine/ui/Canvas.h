@@ -75,6 +75,8 @@ class Canvas : public Behaviour {
   Vec2 size();
 
   void onCreate() override;
+  void onActivate() override;
+  void onDeactivate() override;
   void onDestroy() override;
 
  private:

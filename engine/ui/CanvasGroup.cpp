@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -20,6 +21,12 @@ CanvasGroup::Effect CanvasGroup::effectOn(const SceneObject& object) {
     if (stop) break;
   }
   return effect;
+}
+
+void CanvasGroup::onActivate() { RectTransform::addPart(RectTransform::of(object()).mutableParts().groups, this); }
+
+void CanvasGroup::onDeactivate() {
+  if (auto* rect = object().getComponent<RectTransform>()) RectTransform::removePart(rect->mutableParts().groups, this);
 }
 
 namespace {

@@ -21,6 +21,9 @@ class CanvasGroup : public Behaviour {
     bool blocksRaycasts = true;
   };
   static Effect effectOn(const SceneObject& object);
+
+  void onActivate() override;
+  void onDeactivate() override;
 };
 
 }  // namespace engine

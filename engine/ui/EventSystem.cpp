@@ -6,7 +6,6 @@
 #include "engine/math/Vector.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/EventHandlers.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/UiRaycaster.h"
 
 namespace engine {
@@ -76,20 +75,16 @@ EventSystem* EventSystem::existing() {
   return world ? world->findSystem<EventSystem>() : nullptr;
 }
 
-void EventSystem::addGraphic(Graphic& graphic) {
-  if (std::find(graphics_.begin(), graphics_.end(), &graphic) == graphics_.end()) graphics_.push_back(&graphic);
+void EventSystem::addCanvas(Canvas& canvas) {
+  if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
 }
 
-void EventSystem::removeGraphic(Graphic& graphic) {
-  graphics_.erase(std::remove(graphics_.begin(), graphics_.end(), &graphic), graphics_.end());
-}
-
-void EventSystem::componentDestroyed(Component& component) {
-  if (auto* graphic = dynamic_cast<Graphic*>(&component)) removeGraphic(*graphic);
+void EventSystem::removeCanvas(Canvas& canvas) {
+  canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), &canvas), canvases_.end());
 }
 
 std::vector<UiRaycastHit> EventSystem::raycastAll(Vec2 screenPoint) {
-  return UiRaycaster::raycastAll(graphics_, screenPoint);
+  return UiRaycaster::raycastAll(canvases_, screenPoint);
 }
 
 UiRaycastHit EventSystem::raycast(Vec2 screenPoint) {

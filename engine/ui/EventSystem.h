@@ -39,7 +39,7 @@
 
 namespace engine {
 
-class Graphic;
+class Canvas;
 class InputSystem;
 
 class EventSystem : public WorldSystem {
@@ -71,11 +71,9 @@ class EventSystem : public WorldSystem {
   // The pointer's data while it is down or hovering, else null.
   const PointerEventData* pointer(int pointerId) const;
 
-  // Graphics register themselves while live.
-  void addGraphic(Graphic& graphic);
-  void removeGraphic(Graphic& graphic);
-
-  void componentDestroyed(Component& component) override;
+  // Canvases register themselves while live.
+  void addCanvas(Canvas& canvas);
+  void removeCanvas(Canvas& canvas);
 
  private:
   void process();
@@ -91,7 +89,7 @@ class EventSystem : public WorldSystem {
   World& world_;
   InputSystem& input_;
   int hook_ = 0;
-  std::vector<Graphic*> graphics_;
+  std::vector<Canvas*> canvases_;
   std::map<int, PointerEventData> pointers_;
   Ref<SceneObject> selected_;
 };

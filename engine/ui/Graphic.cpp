@@ -7,7 +7,6 @@
 #include "engine/render/Shader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/MeshEffect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSpace.h"
@@ -68,16 +67,21 @@ UiMesh Graphic::mesh() {
 void Graphic::populateMesh(UiMesh& mesh, const Rect& rect) { mesh.addQuad(rect.min(), rect.max(), color); }
 
 bool Graphic::hitTest(Vec2 screenPoint, const Camera* camera) {
-  return UiSpace::rectangleContainsScreenPoint(rectTransform(), screenPoint, camera, raycastPadding);
+  Vec2 local;
+  RectTransform& rect = rectTransform();
+  return UiSpace::screenPointToLocalPointInRectangle(rect, screenPoint, camera, local) &&
+         containsLocalPoint(local, rect.rect());
 }
 
-void Graphic::onActivate() {
-  rectTransform();
-  if (EventSystem* events = EventSystem::current()) events->addGraphic(*this);
+bool Graphic::containsLocalPoint(Vec2 p, const Rect& r) const {
+  return p.x >= r.x + raycastPadding.x && p.y >= r.y + raycastPadding.y && p.x <= r.xMax() - raycastPadding.z &&
+         p.y <= r.yMax() - raycastPadding.w;
 }
+
+void Graphic::onActivate() { RectTransform::addPart(rectTransform().mutableParts().graphics, this); }
 
 void Graphic::onDeactivate() {
-  if (EventSystem* events = EventSystem::existing()) events->removeGraphic(*this);
+  if (auto* rect = object().getComponent<RectTransform>()) RectTransform::removePart(rect->mutableParts().graphics, this);
 }
 
 namespace {

@@ -69,7 +69,10 @@ class Graphic : public Behaviour {
 
   // The screen point is on this graphic, seen through `camera` (null for a
   // screen canvas). Looks only at the geometry, not at canvases or groups.
-  virtual bool hitTest(Vec2 screenPoint, const Camera* camera);
+  bool hitTest(Vec2 screenPoint, const Camera* camera);
+  // The same for a point already in the graphic's local space, its rectangle
+  // given: the rectangle shrunk by the padding. Shapes with holes override it.
+  virtual bool containsLocalPoint(Vec2 localPoint, const Rect& rect) const;
 
   void onActivate() override;
   void onDeactivate() override;

@@ -3,14 +3,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSpace.h"
 
 namespace engine {
 
-bool Mask::lets(Vec2 screenPoint, const Camera* camera) const {
-  if (!isActiveAndEnabled()) return true;
-  const auto* rect = object().getComponent<RectTransform>();
-  return !rect || UiSpace::rectangleContainsScreenPoint(*rect, screenPoint, camera);
+void Mask::onActivate() { RectTransform::addPart(RectTransform::of(object()).mutableParts().masks, this); }
+
+void Mask::onDeactivate() {
+  if (auto* rect = object().getComponent<RectTransform>()) RectTransform::removePart(rect->mutableParts().masks, this);
 }
 
 namespace {

@@ -37,6 +37,7 @@
 // the event system before each hit test. Until an anchored position is set,
 // the first layout takes it from where the Transform already is.
 #include <array>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -46,6 +47,9 @@
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
+class Graphic;
+class Mask;
 
 class RectTransform final : public Component {
  public:
@@ -94,6 +98,37 @@ class RectTransform final : public Component {
   // The root screen canvas on this object that drives the layout, if any.
   void setDrivingCanvas(Canvas* canvas);
 
+  // The live canvas parts on this object, in the order they went live. The
+  // parts add and remove themselves; the event system's hit test walks the
+  // canvases through these instead of searching components.
+  struct Parts {
+    std::vector<Graphic*> graphics;
+    std::vector<CanvasGroup*> groups;
+    std::vector<Mask*> masks;
+    std::vector<Canvas*> canvases;
+  };
+  const Parts& parts() const { return parts_; }
+  template <typename T>
+  static void addPart(std::vector<T*>& list, T* part) {
+    for (T* p : list)
+      if (p == part) return;
+    list.push_back(part);
+  }
+  template <typename T>
+  static void removePart(std::vector<T*>& list, T* part) {
+    for (size_t i = 0; i < list.size(); ++i)
+      if (list[i] == part) {
+        list.erase(list.begin() + static_cast<long>(i));
+        return;
+      }
+  }
+  Parts& mutableParts() { return parts_; }
+
+  // Lays out this element against its parent's rectangle (the parent
+  // already up to date) and returns its own: one step of a walk down a
+  // canvas tree.
+  Rect layoutUnder(const Rect& parent) const { return layoutFrom(parent); }
+
  private:
   struct Parent {
     Rect rect;
@@ -121,6 +156,7 @@ class RectTransform final : public Component {
   mutable bool laidOut_ = false;
   mutable Vec2 writtenLocal_{0.0f, 0.0f};  // the local x, y the last layout wrote
   Ref<Canvas> drivingCanvas_;
+  Parts parts_;
 };
 
 }  // namespace engine

@@ -122,6 +122,8 @@ TEST_F(GraphicTest, WorldCanvasIsHitThroughItsCamera) {
   EXPECT_EQ(hit.camera, camera);
   EXPECT_VEC3_NEAR(hit.worldPosition, Vec3(0, 0, 10));
   EXPECT_FALSE(events.raycast({0, 0}).isValid());
+  EXPECT_TRUE(face.hitTest(centre, camera));
+  EXPECT_FALSE(face.hitTest(centre + Vec2(500, 0), camera));
 
   Canvas& overlay = makeCanvas("Overlay", -100);  // even a low overlay is above world canvases
   makeElement("Cover", overlay, {0, 0}, {1080, 1920});

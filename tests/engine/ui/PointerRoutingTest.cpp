@@ -103,6 +103,18 @@ TEST_F(PointerRoutingTest, HigherSortingOrderCanvasWinsOverHierarchyOrder) {
   EXPECT_EQ(take()[1], "Hud:down");
 }
 
+TEST_F(PointerRoutingTest, NestedCanvasWithItsOwnSortingOrderRisesAboveLaterSiblings) {
+  Image& popup = recorded("Popup", canvas, {0, 0}, {500, 500});
+  recorded("Later", canvas, {0, 0}, {500, 500});
+  Canvas* own = popup.object().addComponent<Canvas>();
+  tap({10, 10});
+  EXPECT_EQ(take()[1], "Later:down");  // a nested canvas without override sorts with its parent
+  own->overrideSorting = true;
+  own->sortingOrder = 1;
+  tap({10, 10});
+  EXPECT_EQ(take()[1], "Popup:down");
+}
+
 TEST_F(PointerRoutingTest, PassThroughGraphicsAndGroupsThatDoNotBlock) {
   recorded("Below", canvas, {0, 0}, {500, 500});
   Image& overlay = recorded("Overlay", canvas, {0, 0}, {500, 500});
