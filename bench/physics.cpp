@@ -3,10 +3,12 @@
 // every box hearing its contacts, against the same bodies in a Bullet world
 // driven directly in the same run. Each round is 150 steps (3 s) from a
 // fresh scene, built outside the timing. The ratio is the wrapper's cost per
-// step over Bullet's own.
+// step over Bullet's own; Interleaved steps both worlds in turn, so a busy
+// machine slows both alike, and gives the ratio the summary prints.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -134,6 +136,37 @@ void WrappedWithContacts(benchmark::State& state) {
   runRounds<WrappedScene>(state, [](WrappedScene& s) { s.world.step(); });
 }
 
+// Both worlds step by step in turn, each step timed on its own.
+void Interleaved(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  auto bullet = std::make_unique<BulletScene>();
+  auto wrapped = std::make_unique<WrappedScene>();
+  double bulletSeconds = 0.0, wrappedSeconds = 0.0;
+  int stepsInRound = 0;
+  for (auto _ : state) {
+    if (stepsInRound == kStepsPerRound) {
+      state.PauseTiming();
+      bullet.reset();
+      wrapped.reset();
+      bullet = std::make_unique<BulletScene>();
+      wrapped = std::make_unique<WrappedScene>();
+      stepsInRound = 0;
+      state.ResumeTiming();
+    }
+    const auto t0 = Clock::now();
+    bullet->world.stepSimulation(kStep, 0, kStep);
+    const auto t1 = Clock::now();
+    wrapped->world.step();
+    const auto t2 = Clock::now();
+    bulletSeconds += std::chrono::duration<double>(t1 - t0).count();
+    wrappedSeconds += std::chrono::duration<double>(t2 - t1).count();
+    ++stepsInRound;
+  }
+  state.counters["bullet_us"] = bulletSeconds * 1e6 / static_cast<double>(state.iterations());
+  state.counters["wrapped_us"] = wrappedSeconds * 1e6 / static_cast<double>(state.iterations());
+  state.counters["ratio"] = wrappedSeconds / bulletSeconds;
+}
+
 // Prints the usual table, then the wrapper's time over Bullet's.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -142,6 +175,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
+      if (run.run_name.function_name == "Interleaved") {
+        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+        if ((run.run_type == Run::RT_Iteration && run.repetitions <= 1) || median)
+          interleaved_ = run.counters.at("ratio").value;
+        continue;
+      }
       const double time = run.GetAdjustedRealTime();
       if (run.run_type == Run::RT_Iteration && run.repetitions <= 1) times_[run.run_name.function_name] = time;
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
@@ -152,19 +191,22 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void printRatio() const {
     const auto bullet = times_.find("BulletDirect");
     const auto wrapped = times_.find("WrappedWithContacts");
-    if (bullet == times_.end() || wrapped == times_.end()) return;
-    std::printf("\nper fixed step, wrapper with contact callbacks / Bullet direct (same run): %.2f\n",
-                wrapped->second / bullet->second);
+    std::printf("\nper fixed step, wrapper with contact callbacks / Bullet direct (same run):\n");
+    if (bullet != times_.end() && wrapped != times_.end())
+      std::printf("  one after the other  %.2f\n", wrapped->second / bullet->second);
+    if (interleaved_ > 0.0) std::printf("  interleaved          %.2f\n", interleaved_);
   }
 
  private:
   std::map<std::string, double> times_;
+  double interleaved_ = 0.0;
 };
 
 }  // namespace
 
 BENCHMARK(BulletDirect)->Unit(benchmark::kMicrosecond)->Iterations(3 * kStepsPerRound);
 BENCHMARK(WrappedWithContacts)->Unit(benchmark::kMicrosecond)->Iterations(3 * kStepsPerRound);
+BENCHMARK(Interleaved)->Unit(benchmark::kMicrosecond)->Iterations(3 * kStepsPerRound);
 
 int main(int argc, char** argv) {
   engine::Log::setConsoleOutput(false);

@@ -1,5 +1,7 @@
 #include "engine/physics/detail/ContactTracker.h"
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -32,8 +34,11 @@ ContactTracker::Pair& ContactTracker::pairFor(Collider& a, Collider& b, bool tri
   Collider& high = flipped ? a : b;
   // A pair that turns from solid to trigger (or back) ends and begins anew.
   const std::uint64_t key = (std::uint64_t{trigger} << 63) | (std::uint64_t{flipped ? ib : ia} << 32) | (flipped ? ia : ib);
-  auto [it, added] = currentIndex_.try_emplace(key, static_cast<std::uint32_t>(current_.size()));
-  if (!added) return current_[it->second];
+  if (ofCompound) {
+    for (std::uint32_t i : compoundPairs_)
+      if (current_[i].key == key) return current_[i];
+    compoundPairs_.push_back(static_cast<std::uint32_t>(current_.size()));
+  }
   Pair& pair = current_.emplace_back();
   pair.key = key;
   pair.trigger = trigger;
@@ -63,9 +68,10 @@ void ContactTracker::addPoint(Pair& pair, const btManifoldPoint& point, bool fli
 
 void ContactTracker::scan(btCollisionDispatcher& dispatcher) {
   previous_.swap(current_);
-  previousIndex_.swap(currentIndex_);
+  previousKeys_.swap(currentKeys_);
   current_.clear();
-  currentIndex_.clear();
+  currentKeys_.clear();
+  compoundPairs_.clear();
   const int manifolds = dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -93,17 +99,23 @@ void ContactTracker::scan(btCollisionDispatcher& dispatcher) {
       addPoint(*pair, point, flipped);
     }
   }
+  for (const Pair& pair : current_) currentKeys_.push_back(pair.key);
+  std::sort(currentKeys_.begin(), currentKeys_.end());
   holdMissingPairs();
+}
+
+bool ContactTracker::has(const std::vector<std::uint64_t>& keys, std::uint64_t key) {
+  return std::binary_search(keys.begin(), keys.end(), key);
 }
 
 void ContactTracker::holdMissingPairs() {
   for (const Pair& pair : previous_) {
-    if (!pair.ofCompound || pair.held || currentIndex_.contains(pair.key)) continue;
+    if (!pair.ofCompound || pair.held || has(currentKeys_, pair.key)) continue;
     const auto low = static_cast<std::uint32_t>((pair.key >> 32) & 0x7fffffffu);
     const auto high = static_cast<std::uint32_t>(pair.key & 0xffffffffu);
     // Colliders that left the simulation end their pairs at once.
     if (!stillSimulated(pair.a.get(), low) || !stillSimulated(pair.b.get(), high)) continue;
-    currentIndex_.emplace(pair.key, static_cast<std::uint32_t>(current_.size()));
+    currentKeys_.insert(std::lower_bound(currentKeys_.begin(), currentKeys_.end(), pair.key), pair.key);
     current_.push_back(pair);
     current_.back().held = true;
   }
@@ -112,9 +124,9 @@ void ContactTracker::holdMissingPairs() {
 void ContactTracker::dispatch() {
   // Ends first, so a receiver leaving one volume for the next hears it in that order.
   for (const Pair& pair : previous_)
-    if (!currentIndex_.contains(pair.key)) deliver(pair, Phase::Exit);
+    if (!has(currentKeys_, pair.key)) deliver(pair, Phase::Exit);
   for (const Pair& pair : current_)
-    if (!pair.held) deliver(pair, previousIndex_.contains(pair.key) ? Phase::Stay : Phase::Enter);
+    if (!pair.held) deliver(pair, has(previousKeys_, pair.key) ? Phase::Stay : Phase::Enter);
 }
 
 void ContactTracker::deliver(const Pair& pair, Phase phase) {

@@ -4,7 +4,6 @@
 // only simulation data; dispatch() then calls the behaviours, which may do
 // anything (destroy, disable, move, query) without disturbing the walk.
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -26,8 +25,8 @@ class ContactTracker {
   enum class Phase { Enter, Stay, Exit };
 
   // Two colliders in touch; `a` has the lower id (ids stay below 2^31, so
-  // the key's top bit is free to tell triggers from solid contacts). Points and normals are
-  // from a's side (normals from b towards a).
+  // the key's top bit is free to tell triggers from solid contacts). Points
+  // and normals are from a's side (normals from b towards a).
   struct Pair {
     std::uint64_t key = 0;
     Ref<Collider> a;
@@ -52,10 +51,16 @@ class ContactTracker {
   void deliverTo(Collider& self, Collider& other, const Pair& pair, bool sideA, Phase phase);
   void collectReceivers(Collider& self);
 
+  static bool has(const std::vector<std::uint64_t>& keys, std::uint64_t key);
+
+  // Pairs in the order the simulation listed them, and their keys sorted.
+  // Two single colliders meet in one manifold only, so only the pairs of
+  // several-collider bodies are looked up while scanning (compoundPairs_).
   std::vector<Pair> current_;
   std::vector<Pair> previous_;
-  std::unordered_map<std::uint64_t, std::uint32_t> currentIndex_;
-  std::unordered_map<std::uint64_t, std::uint32_t> previousIndex_;
+  std::vector<std::uint64_t> currentKeys_;
+  std::vector<std::uint64_t> previousKeys_;
+  std::vector<std::uint32_t> compoundPairs_;
   std::vector<Ref<Behaviour>> receivers_;  // reused by every delivery
 };
 
