@@ -31,8 +31,12 @@ TweenManager& TweenManager::current() {
 }
 
 std::unique_ptr<Tween> TweenManager::release(Tween& tween) {
-  for (auto& slot : tweens_)
-    if (slot.get() == &tween) return std::move(slot);
+  for (List& list : lists_)
+    for (auto& slot : list)
+      if (slot.get() == &tween) {
+        compactionDue_ = true;
+        return std::move(slot);
+      }
   return nullptr;
 }
 
@@ -52,32 +56,54 @@ void TweenManager::advance(Tween& tween, float dt) {
 
 void TweenManager::update(UpdateType type, float scaledDt, float unscaledDt) {
   ++updating_;
+  List& list = lists_[static_cast<size_t>(type)];
   // By index up to the count at the start: tweens made meanwhile wait for the next update.
-  const size_t count = tweens_.size();
+  const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
-    Tween* tween = tweens_[i].get();
-    if (!tween || !tween->isActive() || tween->updateType() != type) continue;
-    const float dt = (tween->isIndependentUpdate() ? unscaledDt : scaledDt) * settings.timeScale;
-    advance(*tween, dt);
+    Tween* tween = list[i].get();
+    if (!tween) continue;
+    if (tween->updateType() != type) {
+      lists_[static_cast<size_t>(tween->updateType())].push_back(std::move(list[i]));
+      compactionDue_ = true;
+      continue;
+    }
+    if (tween->isActive()) {
+      const float dt = (tween->isIndependentUpdate() ? unscaledDt : scaledDt) * settings.timeScale;
+      advance(*tween, dt);
+    }
+    if (!tween->isActive()) compactionDue_ = true;
   }
   --updating_;
   if (updating_ == 0) compact();
 }
 
 void TweenManager::compact() {
-  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const std::unique_ptr<Tween>& t) { return !t || !t->isActive(); }),
-                tweens_.end());
+  if (!compactionDue_) return;
+  compactionDue_ = false;
+  for (List& list : lists_)
+    list.erase(std::remove_if(list.begin(), list.end(), [](const std::unique_ptr<Tween>& t) { return !t || !t->isActive(); }),
+               list.end());
 }
 
 template <typename F>
 int TweenManager::forEachLive(F&& act) {
   int count = 0;
-  const size_t size = tweens_.size();
-  for (size_t i = 0; i < size; ++i) {
-    Tween* tween = tweens_[i].get();
-    if (tween && tween->isActive() && act(*tween)) ++count;
+  for (List& list : lists_) {
+    const size_t size = list.size();
+    for (size_t i = 0; i < size; ++i) {
+      Tween* tween = list[i].get();
+      if (tween && tween->isActive() && act(*tween)) ++count;
+      if (tween && !tween->isActive()) compactionDue_ = true;
+    }
   }
   return count;
+}
+
+template <typename F>
+void TweenManager::visitLive(F&& visit) const {
+  for (const List& list : lists_)
+    for (const auto& t : list)
+      if (t && t->isActive()) visit(*t);
 }
 
 int TweenManager::kill(const Object* target, bool complete) {
@@ -133,31 +159,39 @@ int TweenManager::play(const Object* target) {
 }
 
 bool TweenManager::isTweening(const Object* target) const {
-  if (!target) return false;
-  return std::any_of(tweens_.begin(), tweens_.end(),
-                     [&](const std::unique_ptr<Tween>& t) { return t && t->isPlaying() && t->target() == target; });
+  bool found = false;
+  if (target) visitLive([&](const Tween& t) { found = found || (t.isPlaying() && t.target() == target); });
+  return found;
 }
 
 std::vector<Tween*> TweenManager::tweensOf(const Object* target) const {
   std::vector<Tween*> out;
-  for (auto& t : tweens_)
-    if (t && t->isActive() && target && t->target() == target) out.push_back(t.get());
+  if (target)
+    visitLive([&](const Tween& t) {
+      if (t.target() == target) out.push_back(const_cast<Tween*>(&t));
+    });
   return out;
 }
 
 std::vector<Tween*> TweenManager::tweensWithId(const TweenId& id) const {
   std::vector<Tween*> out;
-  for (auto& t : tweens_)
-    if (t && t->isActive() && !std::holds_alternative<std::monostate>(id) && t->id() == id) out.push_back(t.get());
+  if (!std::holds_alternative<std::monostate>(id))
+    visitLive([&](const Tween& t) {
+      if (t.id() == id) out.push_back(const_cast<Tween*>(&t));
+    });
   return out;
 }
 
 int TweenManager::activeCount() const {
-  return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](auto& t) { return t && t->isActive(); }));
+  int count = 0;
+  visitLive([&](const Tween&) { ++count; });
+  return count;
 }
 
 int TweenManager::playingCount() const {
-  return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](auto& t) { return t && t->isPlaying(); }));
+  int count = 0;
+  visitLive([&](const Tween& t) { count += t.isPlaying() ? 1 : 0; });
+  return count;
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 // With settings.safeMode, an exception out of a tween's setter, getter or
 // callback kills that tween (logged as an error unless the log level is
 // None) and the rest go on; without it the exception leaves the frame.
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -41,7 +42,7 @@ class TweenManager : public WorldSystem {
   template <typename T>
   T& add(std::unique_ptr<T> tween) {
     T& ref = *tween;
-    tweens_.push_back(std::move(tween));
+    lists_[static_cast<size_t>(ref.updateType())].push_back(std::move(tween));
     return ref;
   }
   // Gives up a top-level tween (to a sequence); null when it is not here.
@@ -68,14 +69,23 @@ class TweenManager : public WorldSystem {
   int playingCount() const;
 
  private:
+  using List = std::vector<std::unique_ptr<Tween>>;
+
   template <typename F>
   int forEachLive(F&& act);
+  // Calls visit(const Tween&) for every live tween.
+  template <typename F>
+  void visitLive(F&& visit) const;
   void advance(Tween& tween, float dt);
   void compact();
 
   World& world_;
   std::vector<int> hooks_;
-  std::vector<std::unique_ptr<Tween>> tweens_;  // released slots are null until compacted
+  // One list per update type, in the order tweens were made; a tween whose
+  // type was changed after it was made moves to its list at its first
+  // update. Released and dead slots are cleared at the next compaction.
+  std::array<List, 4> lists_;
+  bool compactionDue_ = false;
   int updating_ = 0;
 };
 
