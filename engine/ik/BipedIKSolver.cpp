@@ -19,6 +19,9 @@ constexpr float kSpineTolerance = 1e-4f;
 // Passes of the body pull: limbs pulling different ways settle in a few.
 constexpr int kPullIterations = 3;
 constexpr float kNegligibleSqr = 1e-12f;
+// Limb indexes (BipedLimbChain order).
+constexpr int kArms[] = {0, 1};
+constexpr int kLegs[] = {2, 3};
 
 // The part of the way from `from` to `target` beyond `length`: how far a limb
 // of that length rooted at `from` falls short of the target.
@@ -51,10 +54,11 @@ BipedIKSolver::BipedIKSolver(BipedIK& ik)
       head_(ik.references_.head.get()) {
   const BipedRig& r = ik.references_;
   limbs_ = {{
-      {r.leftUpperArm.get(), r.leftForearm.get(), r.leftHand.get(), BipedEffector::LeftHand},
-      {r.rightUpperArm.get(), r.rightForearm.get(), r.rightHand.get(), BipedEffector::RightHand},
-      {r.leftThigh.get(), r.leftCalf.get(), r.leftFoot.get(), BipedEffector::LeftFoot},
-      {r.rightThigh.get(), r.rightCalf.get(), r.rightFoot.get(), BipedEffector::RightFoot},
+      {r.leftUpperArm.get(), r.leftForearm.get(), r.leftHand.get(), BipedEffector::LeftShoulder, BipedEffector::LeftHand},
+      {r.rightUpperArm.get(), r.rightForearm.get(), r.rightHand.get(), BipedEffector::RightShoulder,
+       BipedEffector::RightHand},
+      {r.leftThigh.get(), r.leftCalf.get(), r.leftFoot.get(), BipedEffector::LeftThigh, BipedEffector::LeftFoot},
+      {r.rightThigh.get(), r.rightCalf.get(), r.rightFoot.get(), BipedEffector::RightThigh, BipedEffector::RightFoot},
   }};
 }
 
@@ -99,17 +103,17 @@ Vec3 BipedIKSolver::bodyOffset() const {
 
 Vec3 BipedIKSolver::thighOffset() const {
   PullSum thighs;
-  for (int leg : {2, 3}) {
-    const BipedEffector type = leg == 2 ? BipedEffector::LeftThigh : BipedEffector::RightThigh;
-    const float w = positionWeight(type);
-    if (w > 0.0f) thighs.add(effector(type).position() - limbs_[leg].upper->position(), w);
+  for (int leg : kLegs) {
+    const Limb& limb = limbs_[leg];
+    const float w = positionWeight(limb.rootEffector);
+    if (w > 0.0f) thighs.add(effector(limb.rootEffector).position() - limb.upper->position(), w);
   }
   return thighs.mean();
 }
 
 Vec3 BipedIKSolver::legReachOffset(const Vec3& offset) const {
   Vec3 lean(0.0f);
-  for (int leg : {2, 3}) {
+  for (int leg : kLegs) {
     const Limb& limb = limbs_[leg];
     const float w = positionWeight(limb.endEffector) * ik_.limbs_[leg].reach();
     if (w > 0.0f) lean += shortfall(limb.upper->position() + offset, effector(limb.endEffector).position(), limb.length) * w;
@@ -152,18 +156,18 @@ void BipedIKSolver::moveBody() {
 // ---- spine and head ----
 
 Vec3 BipedIKSolver::shoulderMiddle() const {
-  return (limbs_[0].upper->position() + limbs_[1].upper->position()) * 0.5f;
+  return (limbs_[kArms[0]].upper->position() + limbs_[kArms[1]].upper->position()) * 0.5f;
 }
 
 Vec3 BipedIKSolver::shoulderShift() const {
   PullSum shoulders;
-  for (int arm : {0, 1}) {
-    const BipedEffector type = arm == 0 ? BipedEffector::LeftShoulder : BipedEffector::RightShoulder;
-    const float w = positionWeight(type);
-    if (w > 0.0f) shoulders.add(effector(type).position() - limbs_[arm].upper->position(), w);
+  for (int arm : kArms) {
+    const Limb& limb = limbs_[arm];
+    const float w = positionWeight(limb.rootEffector);
+    if (w > 0.0f) shoulders.add(effector(limb.rootEffector).position() - limb.upper->position(), w);
   }
   Vec3 shift = shoulders.mean();
-  for (int arm : {0, 1}) {
+  for (int arm : kArms) {
     const Limb& limb = limbs_[arm];
     const float w = positionWeight(limb.endEffector) * ik_.limbs_[arm].reach();
     if (w > 0.0f) shift += shortfall(limb.upper->position(), effector(limb.endEffector).position(), limb.length) * w;
@@ -244,7 +248,7 @@ void BipedIKSolver::solveLimb(int index) {
 Vec3 BipedIKSolver::defaultBendSide(int index) const {
   // A straight limb has no side of its own: elbows bend back, knees forward.
   const Vec3 forward = root_->forward();
-  return index < 2 ? -forward : forward;
+  return index == kArms[0] || index == kArms[1] ? -forward : forward;
 }
 
 }  // namespace engine

@@ -23,7 +23,8 @@ class BipedIKSolver {
     Transform* upper;
     Transform* middle;
     Transform* end;
-    BipedEffector endEffector;
+    BipedEffector rootEffector;  // shoulder or thigh
+    BipedEffector endEffector;   // hand or foot
     Quat animatedEndRotation = identityRotation();
     float length = 0.0f;  // upper plus lower bone, from the animated pose
   };
