@@ -6,6 +6,7 @@
 // hanging from a hand follows the solved hand.
 #include <vector>
 
+#include "engine/runtime/LiveList.h"
 #include "engine/runtime/World.h"
 
 namespace engine {
@@ -29,8 +30,8 @@ class IKSystem : public WorldSystem {
  private:
   World& world_;
   int hook_;
-  std::vector<BipedIK*> bipeds_;
-  std::vector<FABRIKChain*> chains_;
+  LiveList<BipedIK> bipeds_;
+  LiveList<FABRIKChain> chains_;
 };
 
 }  // namespace engine

@@ -38,10 +38,7 @@ std::array<std::uint32_t, Physics::kLayerCount>& collisionMatrix() {
 
 bool validLayer(int layer) { return layer >= 0 && layer < Physics::kLayerCount; }
 
-PhysicsWorld* currentPhysics() {
-  World* world = World::current();
-  return world ? world->findSystem<PhysicsWorld>() : nullptr;
-}
+PhysicsWorld* currentPhysics() { return World::existingSystem<PhysicsWorld>(); }
 
 }  // namespace
 
