@@ -225,6 +225,14 @@ TEST_F(TweenTest, KillByTargetAndId) {
   TweenHandle tagged = Tweens::to([&] { return other; }, [&](float v) { other = v; }, 1.0f, 1.0f).setId("fade");
   TweenHandle numbered = Tweens::to([&] { return other; }, [&](float v) { other = v; }, 1.0f, 1.0f).setId(7);
   EXPECT_TRUE(Tweens::isTweening(&owner.transform()));
+  TweenManager& manager = TweenManager::current();
+  EXPECT_EQ(manager.tweensOf(&owner.transform()), std::vector<Tween*>{mine.get()});
+  EXPECT_EQ(manager.tweensWithId(TweenId(7)), std::vector<Tween*>{numbered.get()});
+  EXPECT_EQ(Tweens::pause(&owner.transform()), 1);
+  EXPECT_FALSE(Tweens::isTweening(&owner.transform()));
+  EXPECT_EQ(manager.playingCount(), 2);
+  EXPECT_EQ(manager.activeCount(), 3);
+  EXPECT_EQ(Tweens::play(&owner.transform()), 1);
   EXPECT_EQ(Tweens::kill(&owner.transform()), 1);
   EXPECT_FALSE(mine.isActive());
   EXPECT_TRUE(tagged.isActive());
