@@ -80,7 +80,8 @@ void CanvasHitTest(benchmark::State& state) {
 void PlainRectLoop(benchmark::State& state) {
   CanvasScene scene;
   std::vector<engine::Rect> rects;
-  for (engine::Image* image : scene.images) rects.push_back(engine::UiSpace::screenRect(image->rectTransform(), nullptr));
+  for (engine::Image* image : scene.images)
+    rects.push_back(engine::UiSpace::screenRect(image->rectTransform(), nullptr));
   long i = 0;
   int hits = 0;
   for (auto _ : state) {

@@ -29,13 +29,17 @@ struct InputEvent {
   KeyCode key = KeyCode::None;
   std::string text;
 
-  static InputEvent touch(Kind kind, int finger, Vec2 position) { return {kind, finger, position, true, KeyCode::None, {}}; }
+  static InputEvent touch(Kind kind, int finger, Vec2 position) {
+    return {kind, finger, position, true, KeyCode::None, {}};
+  }
   static InputEvent touch(Kind kind, int finger) { return {kind, finger, Vec2(0.0f), false, KeyCode::None, {}}; }
   static InputEvent keyEvent(Kind kind, KeyCode key) { return {kind, 0, Vec2(0.0f), false, key, {}}; }
   static InputEvent mouse(Kind kind, int button, Vec2 position, bool hasPosition) {
     return {kind, button, position, hasPosition, KeyCode::None, {}};
   }
-  static InputEvent typed(std::string text) { return {Kind::Text, 0, Vec2(0.0f), false, KeyCode::None, std::move(text)}; }
+  static InputEvent typed(std::string text) {
+    return {Kind::Text, 0, Vec2(0.0f), false, KeyCode::None, std::move(text)};
+  }
 };
 
 }  // namespace engine

@@ -34,7 +34,8 @@ class LineParser {
   long frame(std::string_view word) const {
     long value = 0;
     auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size()) fail("the frame \"" + std::string(word) + "\" is not a whole number");
+    if (error != std::errc() || end != word.data() + word.size())
+      fail("the frame \"" + std::string(word) + "\" is not a whole number");
     if (value < 0) fail("the frame " + std::to_string(value) + " is negative");
     return value;
   }
@@ -112,10 +113,13 @@ void parseLine(InputScript& script, std::string_view source, int lineNumber, std
   if (device == "touch") {
     if (action == "down" || action == "move") {
       p.expectCount(w, 6, "<frame> touch down|move <finger> <x> <y>");
-      script.add(frame, InputEvent::touch(action == "down" ? Kind::TouchDown : Kind::TouchMove, p.integer(w[3], "finger"), p.point(w, 4)),
+      script.add(frame,
+                 InputEvent::touch(action == "down" ? Kind::TouchDown : Kind::TouchMove, p.integer(w[3], "finger"),
+                                   p.point(w, 4)),
                  lineNumber);
     } else if (action == "up") {
-      if (w.size() == 6) script.add(frame, InputEvent::touch(Kind::TouchUp, p.integer(w[3], "finger"), p.point(w, 4)), lineNumber);
+      if (w.size() == 6)
+        script.add(frame, InputEvent::touch(Kind::TouchUp, p.integer(w[3], "finger"), p.point(w, 4)), lineNumber);
       else {
         p.expectCount(w, 4, "<frame> touch up <finger> [<x> <y>]");
         script.add(frame, InputEvent::touch(Kind::TouchUp, p.integer(w[3], "finger")), lineNumber);
@@ -129,8 +133,10 @@ void parseLine(InputScript& script, std::string_view source, int lineNumber, std
   } else if (device == "key") {
     p.expectCount(w, 4, "<frame> key down|up|press <Key>");
     KeyCode key = p.key(w[3]);
-    if (action == "down") script.add(frame, InputEvent::keyEvent(Kind::KeyDown, key), lineNumber);
-    else if (action == "up") script.add(frame, InputEvent::keyEvent(Kind::KeyUp, key), lineNumber);
+    if (action == "down")
+      script.add(frame, InputEvent::keyEvent(Kind::KeyDown, key), lineNumber);
+    else if (action == "up")
+      script.add(frame, InputEvent::keyEvent(Kind::KeyUp, key), lineNumber);
     else if (action == "press") {
       script.add(frame, InputEvent::keyEvent(Kind::KeyDown, key), lineNumber);
       script.add(frame + 1, InputEvent::keyEvent(Kind::KeyUp, key), lineNumber);
@@ -158,7 +164,8 @@ void parseLine(InputScript& script, std::string_view source, int lineNumber, std
 }  // namespace
 
 InputScript& InputScript::add(long frame, InputEvent event, int line) {
-  auto at = std::upper_bound(entries_.begin(), entries_.end(), frame, [](long f, const Entry& e) { return f < e.frame; });
+  auto at =
+      std::upper_bound(entries_.begin(), entries_.end(), frame, [](long f, const Entry& e) { return f < e.frame; });
   entries_.insert(at, Entry{frame, std::move(event), line});
   return *this;
 }

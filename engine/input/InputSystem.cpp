@@ -25,7 +25,9 @@ void InputSystem::keyPress(KeyCode key) {
   keyDown(key);
   keyUp(key);  // waits a frame behind the down
 }
-void InputSystem::mouseDown(int button, Vec2 position) { queue(InputEvent::mouse(Kind::MouseDown, button, position, true)); }
+void InputSystem::mouseDown(int button, Vec2 position) {
+  queue(InputEvent::mouse(Kind::MouseDown, button, position, true));
+}
 void InputSystem::mouseMove(Vec2 position) { queue(InputEvent::mouse(Kind::MouseMove, 0, position, true)); }
 void InputSystem::mouseUp(int button) { queue(InputEvent::mouse(Kind::MouseUp, button, Vec2(0.0f), false)); }
 void InputSystem::typeText(std::string text) { queue(InputEvent::typed(std::move(text))); }
@@ -70,13 +72,18 @@ InputSystem::Channel InputSystem::channelOf(const InputEvent& event) {
     case Kind::TouchDown:
     case Kind::TouchMove:
     case Kind::TouchUp:
-    case Kind::TouchCancel: return {0, event.id};
+    case Kind::TouchCancel:
+      return {0, event.id};
     case Kind::KeyDown:
-    case Kind::KeyUp: return {1, static_cast<int>(event.key)};
+    case Kind::KeyUp:
+      return {1, static_cast<int>(event.key)};
     case Kind::MouseDown:
-    case Kind::MouseUp: return {2, event.id};
-    case Kind::MouseMove: return {3, 0};
-    case Kind::Text: return {4, 0};
+    case Kind::MouseUp:
+      return {2, event.id};
+    case Kind::MouseMove:
+      return {3, 0};
+    case Kind::Text:
+      return {4, 0};
   }
   return {4, 0};
 }
@@ -89,8 +96,10 @@ bool InputSystem::changesState(const InputEvent& event) {
     case Kind::KeyDown:
     case Kind::KeyUp:
     case Kind::MouseDown:
-    case Kind::MouseUp: return true;
-    default: return false;
+    case Kind::MouseUp:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -116,9 +125,10 @@ void InputSystem::beginFrame() {
 }
 
 void InputSystem::startFrameState() {
-  touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
-                                [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
-                 touches_.end());
+  touches_.erase(
+      std::remove_if(touches_.begin(), touches_.end(),
+                     [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
+      touches_.end());
   for (Touch& t : touches_) {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = Vec2(0.0f);
@@ -149,7 +159,9 @@ bool InputSystem::apply(const InputEvent& event, std::set<Channel>& changed) {
     case Kind::TouchDown:
     case Kind::TouchMove:
     case Kind::TouchUp:
-    case Kind::TouchCancel: applyTouch(event); break;
+    case Kind::TouchCancel:
+      applyTouch(event);
+      break;
     case Kind::KeyDown: {
       size_t k = index(event.key);
       if (!keyHeld_[k]) keyHeld_[k] = keyPressed_[k] = true;
@@ -182,7 +194,9 @@ bool InputSystem::apply(const InputEvent& event, std::set<Channel>& changed) {
         deviceMouse_.released[event.id] = true;
       }
       break;
-    case Kind::Text: typed_ += event.text; break;
+    case Kind::Text:
+      typed_ += event.text;
+      break;
   }
   return true;
 }
@@ -228,7 +242,8 @@ void InputSystem::applyTouch(const InputEvent& event) {
       }
       touch->phase = event.kind == Kind::TouchUp ? TouchPhase::Ended : TouchPhase::Canceled;
       return;
-    default: return;
+    default:
+      return;
   }
 }
 

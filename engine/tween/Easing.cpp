@@ -70,34 +70,56 @@ float flash(float t, float flashes) {
 float Easing::evaluate(Ease ease, float t, float s, float period, const AnimationCurve* curve) {
   t = math::clamp01(t);
   switch (ease) {
-    case Ease::Unset: return evaluate(defaultEase() == Ease::Unset ? Ease::OutQuad : defaultEase(), t, s, period, curve);
-    case Ease::Linear: return t;
-    case Ease::InSine: return 1.0f - std::cos(t * kHalfPi);
-    case Ease::OutSine: return std::sin(t * kHalfPi);
-    case Ease::InOutSine: return -(std::cos(kPi * t) - 1.0f) * 0.5f;
-    case Ease::InQuad: return inPower(t, 2);
-    case Ease::OutQuad: return outPower(t, 2);
-    case Ease::InOutQuad: return inOutPower(t, 2);
-    case Ease::InCubic: return inPower(t, 3);
-    case Ease::OutCubic: return outPower(t, 3);
-    case Ease::InOutCubic: return inOutPower(t, 3);
-    case Ease::InQuart: return inPower(t, 4);
-    case Ease::OutQuart: return outPower(t, 4);
-    case Ease::InOutQuart: return inOutPower(t, 4);
-    case Ease::InQuint: return inPower(t, 5);
-    case Ease::OutQuint: return outPower(t, 5);
-    case Ease::InOutQuint: return inOutPower(t, 5);
-    case Ease::InExpo: return t == 0.0f ? 0.0f : std::exp2(10.0f * t - 10.0f);
-    case Ease::OutExpo: return t == 1.0f ? 1.0f : 1.0f - std::exp2(-10.0f * t);
+    case Ease::Unset:
+      return evaluate(defaultEase() == Ease::Unset ? Ease::OutQuad : defaultEase(), t, s, period, curve);
+    case Ease::Linear:
+      return t;
+    case Ease::InSine:
+      return 1.0f - std::cos(t * kHalfPi);
+    case Ease::OutSine:
+      return std::sin(t * kHalfPi);
+    case Ease::InOutSine:
+      return -(std::cos(kPi * t) - 1.0f) * 0.5f;
+    case Ease::InQuad:
+      return inPower(t, 2);
+    case Ease::OutQuad:
+      return outPower(t, 2);
+    case Ease::InOutQuad:
+      return inOutPower(t, 2);
+    case Ease::InCubic:
+      return inPower(t, 3);
+    case Ease::OutCubic:
+      return outPower(t, 3);
+    case Ease::InOutCubic:
+      return inOutPower(t, 3);
+    case Ease::InQuart:
+      return inPower(t, 4);
+    case Ease::OutQuart:
+      return outPower(t, 4);
+    case Ease::InOutQuart:
+      return inOutPower(t, 4);
+    case Ease::InQuint:
+      return inPower(t, 5);
+    case Ease::OutQuint:
+      return outPower(t, 5);
+    case Ease::InOutQuint:
+      return inOutPower(t, 5);
+    case Ease::InExpo:
+      return t == 0.0f ? 0.0f : std::exp2(10.0f * t - 10.0f);
+    case Ease::OutExpo:
+      return t == 1.0f ? 1.0f : 1.0f - std::exp2(-10.0f * t);
     case Ease::InOutExpo:
       if (t == 0.0f || t == 1.0f) return t;
       return t < 0.5f ? std::exp2(20.0f * t - 10.0f) * 0.5f : (2.0f - std::exp2(-20.0f * t + 10.0f)) * 0.5f;
-    case Ease::InCirc: return 1.0f - std::sqrt(1.0f - t * t);
-    case Ease::OutCirc: return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
+    case Ease::InCirc:
+      return 1.0f - std::sqrt(1.0f - t * t);
+    case Ease::OutCirc:
+      return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
     case Ease::InOutCirc:
       return t < 0.5f ? (1.0f - std::sqrt(1.0f - 4.0f * t * t)) * 0.5f
                       : (std::sqrt(1.0f - (-2.0f * t + 2.0f) * (-2.0f * t + 2.0f)) + 1.0f) * 0.5f;
-    case Ease::InBack: return (s + 1.0f) * t * t * t - s * t * t;
+    case Ease::InBack:
+      return (s + 1.0f) * t * t * t - s * t * t;
     case Ease::OutBack: {
       const float u = t - 1.0f;
       return 1.0f + (s + 1.0f) * u * u * u + s * u * u;
@@ -122,13 +144,20 @@ float Easing::evaluate(Ease ease, float t, float s, float period, const Animatio
       const float u = 2.0f * t - 1.0f;
       return u < 0.0f ? -0.5f * e.swing(u, u) : 0.5f * e.swing(-u, u) + 1.0f;
     }
-    case Ease::InBounce: return 1.0f - outBounce(1.0f - t);
-    case Ease::OutBounce: return outBounce(t);
-    case Ease::InOutBounce: return t < 0.5f ? (1.0f - outBounce(1.0f - 2.0f * t)) * 0.5f : (1.0f + outBounce(2.0f * t - 1.0f)) * 0.5f;
-    case Ease::Flash: return flash(t, s);
-    case Ease::InFlash: return flash(inPower(t, 2), s);
-    case Ease::OutFlash: return flash(outPower(t, 2), s);
-    case Ease::InOutFlash: return flash(inOutPower(t, 2), s);
+    case Ease::InBounce:
+      return 1.0f - outBounce(1.0f - t);
+    case Ease::OutBounce:
+      return outBounce(t);
+    case Ease::InOutBounce:
+      return t < 0.5f ? (1.0f - outBounce(1.0f - 2.0f * t)) * 0.5f : (1.0f + outBounce(2.0f * t - 1.0f)) * 0.5f;
+    case Ease::Flash:
+      return flash(t, s);
+    case Ease::InFlash:
+      return flash(inPower(t, 2), s);
+    case Ease::OutFlash:
+      return flash(outPower(t, 2), s);
+    case Ease::InOutFlash:
+      return flash(inOutPower(t, 2), s);
     case Ease::Custom: {
       if (!curve || curve->length() == 0) return t;
       const float first = curve->keys().front().time;

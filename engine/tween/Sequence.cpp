@@ -87,8 +87,10 @@ Sequence& Sequence::prepend(Tween& tween) {
   }
   shiftBy(length);
   const float last = lastPlacedStart_;
-  if (!adopt(tween, 0.0f)) shiftBy(-length);
-  else lastPlacedStart_ = last;
+  if (!adopt(tween, 0.0f))
+    shiftBy(-length);
+  else
+    lastPlacedStart_ = last;
   return *this;
 }
 

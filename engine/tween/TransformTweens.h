@@ -45,7 +45,8 @@ class TransformTweens {
   static Tweener<float>& localMoveZ(Transform& t, float to, float duration);
 
   static Tweener<Vec3>& rotate(Transform& t, Vec3 eulerDegrees, float duration, RotateMode mode = RotateMode::Fast);
-  static Tweener<Vec3>& localRotate(Transform& t, Vec3 eulerDegrees, float duration, RotateMode mode = RotateMode::Fast);
+  static Tweener<Vec3>& localRotate(Transform& t, Vec3 eulerDegrees, float duration,
+                                    RotateMode mode = RotateMode::Fast);
   static Tweener<Quat>& rotateQuaternion(Transform& t, Quat to, float duration);
   static Tweener<Quat>& localRotateQuaternion(Transform& t, Quat to, float duration);
 
@@ -63,9 +64,11 @@ class TransformTweens {
   static Tweener<Vec3>& blendableLocalRotateBy(Transform& t, Vec3 eulerDegrees, float duration);
   static Tweener<Vec3>& blendableScaleBy(Transform& t, Vec3 by, float duration);
 
-  static Tweener<Vec3>& punchPosition(Transform& t, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
+  static Tweener<Vec3>& punchPosition(Transform& t, Vec3 punch, float duration, int vibrato = 10,
+                                      float elasticity = 1.0f);
   static Tweener<Vec3>& punchScale(Transform& t, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
-  static Tweener<Vec3>& punchRotation(Transform& t, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
+  static Tweener<Vec3>& punchRotation(Transform& t, Vec3 punch, float duration, int vibrato = 10,
+                                      float elasticity = 1.0f);
   static Tweener<Vec3>& shakePosition(Transform& t, float duration, Vec3 strength = Vec3(1.0f), int vibrato = 10,
                                       float randomness = 90.0f, bool fadeOut = true);
   static Tweener<Vec3>& shakeRotation(Transform& t, float duration, Vec3 strength = Vec3(90.0f), int vibrato = 10,

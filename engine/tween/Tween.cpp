@@ -195,8 +195,10 @@ void Tween::moveNested(float seconds, bool backwards) {
     const int loop = duration_ > 0.0f ? std::min(static_cast<int>(std::floor(seconds / duration_)), loopCount - 1) : 0;
     completedLoops_ = loop;
     time_ = seconds - static_cast<float>(loop) * duration_;
-    if (seconds <= 0.0f) applyStart();
-    else applyAt(loopTime(static_cast<float>(time_), loop), loop);
+    if (seconds <= 0.0f)
+      applyStart();
+    else
+      applyAt(loopTime(static_cast<float>(time_), loop), loop);
     if (onUpdate_) onUpdate_();
     return;
   }
@@ -290,8 +292,10 @@ void Tween::pause() {
 }
 
 void Tween::togglePause() {
-  if (playing_) pause();
-  else play();
+  if (playing_)
+    pause();
+  else
+    play();
 }
 
 void Tween::rewind(bool includeDelay) {
@@ -327,7 +331,8 @@ void Tween::goTo(float seconds, bool andPlay) {
   if (!active_) return;
   seconds = std::max(0.0f, seconds);
   if (seconds < elapsed()) resetState();
-  if (duration_ <= 0.0f) moveTo(loops_ < 0 ? 1 : loops_, 0.0f);
+  if (duration_ <= 0.0f)
+    moveTo(loops_ < 0 ? 1 : loops_, 0.0f);
   else {
     const int loop = static_cast<int>(std::floor(seconds / duration_));
     moveTo(loop, seconds - static_cast<float>(loop) * duration_);

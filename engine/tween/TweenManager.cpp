@@ -9,15 +9,12 @@
 namespace engine {
 
 TweenManager::TweenManager(World& world) : world_(world) {
-  hooks_.push_back(world_.addHook(FramePhase::Tweens, [this] {
-    update(UpdateType::Normal, Time::deltaTime(), Time::unscaledDeltaTime());
-  }));
-  hooks_.push_back(world_.addHook(FramePhase::Render, [this] {
-    update(UpdateType::Late, Time::deltaTime(), Time::unscaledDeltaTime());
-  }));
-  hooks_.push_back(world_.addHook(FramePhase::PhysicsStep, [this] {
-    update(UpdateType::Fixed, Time::fixedDeltaTime(), Time::fixedDeltaTime());
-  }));
+  hooks_.push_back(world_.addHook(
+      FramePhase::Tweens, [this] { update(UpdateType::Normal, Time::deltaTime(), Time::unscaledDeltaTime()); }));
+  hooks_.push_back(world_.addHook(FramePhase::Render,
+                                  [this] { update(UpdateType::Late, Time::deltaTime(), Time::unscaledDeltaTime()); }));
+  hooks_.push_back(world_.addHook(
+      FramePhase::PhysicsStep, [this] { update(UpdateType::Fixed, Time::fixedDeltaTime(), Time::fixedDeltaTime()); }));
 }
 
 TweenManager::~TweenManager() {
@@ -81,8 +78,9 @@ void TweenManager::compact() {
   if (!compactionDue_) return;
   compactionDue_ = false;
   for (List& list : lists_)
-    list.erase(std::remove_if(list.begin(), list.end(), [](const std::unique_ptr<Tween>& t) { return !t || !t->isActive(); }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [](const std::unique_ptr<Tween>& t) { return !t || !t->isActive(); }),
+        list.end());
 }
 
 template <typename F>

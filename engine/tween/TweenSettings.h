@@ -35,16 +35,17 @@ struct EnumNames<LoopType> {
 template <>
 struct EnumNames<UpdateType> {
   static constexpr std::array<std::pair<const char*, UpdateType>, 4> names{{{"Normal", UpdateType::Normal},
-                                                                           {"Late", UpdateType::Late},
-                                                                           {"Fixed", UpdateType::Fixed},
-                                                                           {"Manual", UpdateType::Manual}}};
+                                                                            {"Late", UpdateType::Late},
+                                                                            {"Fixed", UpdateType::Fixed},
+                                                                            {"Manual", UpdateType::Manual}}};
 };
 template <>
 struct EnumNames<TweenLogLevel> {
-  static constexpr std::array<std::pair<const char*, TweenLogLevel>, 4> names{{{"Verbose", TweenLogLevel::Verbose},
-                                                                              {"Default", TweenLogLevel::Default},
-                                                                              {"ErrorsOnly", TweenLogLevel::ErrorsOnly},
-                                                                              {"None", TweenLogLevel::None}}};
+  static constexpr std::array<std::pair<const char*, TweenLogLevel>, 4> names{
+      {{"Verbose", TweenLogLevel::Verbose},
+       {"Default", TweenLogLevel::Default},
+       {"ErrorsOnly", TweenLogLevel::ErrorsOnly},
+       {"None", TweenLogLevel::None}}};
 };
 
 struct TweenSettings {

@@ -18,7 +18,8 @@ class TweenShapes {
   // to `randomness` degrees, scaled per axis by strength (and fading out to
   // nothing with fadeOut), then zero. Drawn from a source seeded by the
   // settings, so the same settings give the same shake.
-  static std::vector<Vec3> shakePoints(float duration, const Vec3& strength, int vibrato, float randomness, bool fadeOut);
+  static std::vector<Vec3> shakePoints(float duration, const Vec3& strength, int vibrato, float randomness,
+                                       bool fadeOut);
   // The shake's offset at a fraction, straight between its points.
   static Vec3 shake(const std::vector<Vec3>& points, float fraction);
 };

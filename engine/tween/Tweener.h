@@ -32,7 +32,12 @@ class Tweener final : public Tween {
   using Shape = std::function<T(const T&, const T&, float)>;
 
   Tweener(const TweenSettings& settings, Getter getter, Setter setter, T end, float duration)
-      : Tween(settings), get_(std::move(getter)), set_(std::move(setter)), end_(end), start_(end), change_(TweenValue<T>::zero()) {
+      : Tween(settings),
+        get_(std::move(getter)),
+        set_(std::move(setter)),
+        end_(end),
+        start_(end),
+        change_(TweenValue<T>::zero()) {
     setDuration(std::max(0.0f, duration));
   }
 
@@ -113,7 +118,8 @@ class Tweener final : public Tween {
     if (loopType() == LoopType::Incremental && loop > 0)
       start = TweenValue<T>::add(start_, TweenValue<T>::repeat(change_, loop));
     const float ratio = easeRatio(fraction(time));
-    const T value = shape_ ? shape_(start, change_, ratio) : TweenValue<T>::lerp(start, TweenValue<T>::add(start, change_), ratio);
+    const T value =
+        shape_ ? shape_(start, change_, ratio) : TweenValue<T>::lerp(start, TweenValue<T>::add(start, change_), ratio);
     if (blendable_) {
       set_(TweenValue<T>::change(lastApplied_, value));
       lastApplied_ = value;

@@ -60,6 +60,8 @@ int Tweens::pause(const Object* target) { return TweenManager::current().pause(t
 int Tweens::play(const Object* target) { return TweenManager::current().play(target); }
 bool Tweens::isTweening(const Object* target) { return TweenManager::current().isTweening(target); }
 
-void Tweens::manualUpdate(float dt, float unscaledDt) { TweenManager::current().update(UpdateType::Manual, dt, unscaledDt); }
+void Tweens::manualUpdate(float dt, float unscaledDt) {
+  TweenManager::current().update(UpdateType::Manual, dt, unscaledDt);
+}
 
 }  // namespace engine

@@ -37,9 +37,11 @@ class Tweens {
   static TweenSettings& settings();
 
   template <typename T>
-  static Tweener<T>& make(typename Tweener<T>::Getter getter, typename Tweener<T>::Setter setter, T end, float duration) {
+  static Tweener<T>& make(typename Tweener<T>::Getter getter, typename Tweener<T>::Setter setter, T end,
+                          float duration) {
     TweenManager& manager = TweenManager::current();
-    return manager.add(std::make_unique<Tweener<T>>(manager.settings, std::move(getter), std::move(setter), end, duration));
+    return manager.add(
+        std::make_unique<Tweener<T>>(manager.settings, std::move(getter), std::move(setter), end, duration));
   }
   static Tweener<float>& to(Tweener<float>::Getter getter, Tweener<float>::Setter setter, float end, float duration);
   static Tweener<int>& to(Tweener<int>::Getter getter, Tweener<int>::Setter setter, int end, float duration);
@@ -66,7 +68,9 @@ class Tweens {
   static void manualUpdate(float dt, float unscaledDt);
 
   // The stand-alone eased value (Easing.h).
-  static float easedValue(float from, float to, float ratio, Ease ease) { return Easing::easedValue(from, to, ratio, ease); }
+  static float easedValue(float from, float to, float ratio, Ease ease) {
+    return Easing::easedValue(from, to, ratio, ease);
+  }
 };
 
 }  // namespace engine

@@ -15,7 +15,8 @@ namespace {
 // The setters capture the component itself: the tween targets it and never
 // calls them once it is gone.
 template <typename T>
-Tweener<T>& on(Object& target, typename Tweener<T>::Getter get, typename Tweener<T>::Setter set, T end, float duration) {
+Tweener<T>& on(Object& target, typename Tweener<T>::Getter get, typename Tweener<T>::Setter set, T end,
+               float duration) {
   Tweener<T>& tween = Tweens::make<T>(std::move(get), std::move(set), end, duration);
   tween.setTarget(&target);
   return tween;
@@ -36,7 +37,8 @@ Tweener<float>& anchorAxis(RectTransform& rect, float to, float duration, int ax
 Tweener<Vec2>& shapedAnchor(RectTransform& rect, float duration, std::function<Vec2(float)> offset) {
   RectTransform* r = &rect;
   Tweener<Vec2>& tween = on<Vec2>(
-      rect, [r] { return r->anchoredPosition(); }, [r](const Vec2& p) { r->setAnchoredPosition(p); }, Vec2(0.0f), duration);
+      rect, [r] { return r->anchoredPosition(); }, [r](const Vec2& p) { r->setAnchoredPosition(p); }, Vec2(0.0f),
+      duration);
   tween.setRelative();
   tween.setEase(Ease::Linear);
   tween.setShape([offset = std::move(offset)](const Vec2& start, const Vec2&, float f) { return start + offset(f); });
@@ -47,24 +49,31 @@ Tweener<Vec2>& shapedAnchor(RectTransform& rect, float duration, std::function<V
 
 Tweener<Vec2>& UiTweens::anchorPos(RectTransform& rect, Vec2 to, float duration) {
   RectTransform* r = &rect;
-  return on<Vec2>(rect, [r] { return r->anchoredPosition(); }, [r](const Vec2& p) { r->setAnchoredPosition(p); }, to,
-                  duration);
+  return on<Vec2>(
+      rect, [r] { return r->anchoredPosition(); }, [r](const Vec2& p) { r->setAnchoredPosition(p); }, to, duration);
 }
-Tweener<float>& UiTweens::anchorPosX(RectTransform& rect, float to, float duration) { return anchorAxis(rect, to, duration, 0); }
-Tweener<float>& UiTweens::anchorPosY(RectTransform& rect, float to, float duration) { return anchorAxis(rect, to, duration, 1); }
+Tweener<float>& UiTweens::anchorPosX(RectTransform& rect, float to, float duration) {
+  return anchorAxis(rect, to, duration, 0);
+}
+Tweener<float>& UiTweens::anchorPosY(RectTransform& rect, float to, float duration) {
+  return anchorAxis(rect, to, duration, 1);
+}
 
 Tweener<Vec2>& UiTweens::sizeDelta(RectTransform& rect, Vec2 to, float duration) {
   RectTransform* r = &rect;
-  return on<Vec2>(rect, [r] { return r->sizeDelta(); }, [r](const Vec2& s) { r->setSizeDelta(s); }, to, duration);
+  return on<Vec2>(
+      rect, [r] { return r->sizeDelta(); }, [r](const Vec2& s) { r->setSizeDelta(s); }, to, duration);
 }
 
-Tweener<Vec2>& UiTweens::punchAnchorPos(RectTransform& rect, Vec2 punch, float duration, int vibrato, float elasticity) {
+Tweener<Vec2>& UiTweens::punchAnchorPos(RectTransform& rect, Vec2 punch, float duration, int vibrato,
+                                        float elasticity) {
   const Vec3 punch3(punch, 0.0f);
-  return shapedAnchor(rect, duration, [=](float f) { return Vec2(TweenShapes::punch(punch3, f, vibrato, elasticity)); });
+  return shapedAnchor(rect, duration,
+                      [=](float f) { return Vec2(TweenShapes::punch(punch3, f, vibrato, elasticity)); });
 }
 
-Tweener<Vec2>& UiTweens::shakeAnchorPos(RectTransform& rect, float duration, Vec2 strength, int vibrato, float randomness,
-                                        bool fadeOut) {
+Tweener<Vec2>& UiTweens::shakeAnchorPos(RectTransform& rect, float duration, Vec2 strength, int vibrato,
+                                        float randomness, bool fadeOut) {
   auto points = std::make_shared<std::vector<Vec3>>(
       TweenShapes::shakePoints(duration, Vec3(strength, 0.0f), vibrato, randomness, fadeOut));
   return shapedAnchor(rect, duration, [points](float f) { return Vec2(TweenShapes::shake(*points, f)); });
@@ -72,22 +81,26 @@ Tweener<Vec2>& UiTweens::shakeAnchorPos(RectTransform& rect, float duration, Vec
 
 Tweener<Color>& UiTweens::color(Graphic& graphic, Color to, float duration) {
   Graphic* g = &graphic;
-  return on<Color>(graphic, [g] { return g->color; }, [g](const Color& c) { g->color = c; }, to, duration);
+  return on<Color>(
+      graphic, [g] { return g->color; }, [g](const Color& c) { g->color = c; }, to, duration);
 }
 
 Tweener<float>& UiTweens::fade(Graphic& graphic, float alpha, float duration) {
   Graphic* g = &graphic;
-  return on<float>(graphic, [g] { return g->color.a; }, [g](const float& a) { g->color.a = a; }, alpha, duration);
+  return on<float>(
+      graphic, [g] { return g->color.a; }, [g](const float& a) { g->color.a = a; }, alpha, duration);
 }
 
 Tweener<float>& UiTweens::fade(CanvasGroup& group, float alpha, float duration) {
   CanvasGroup* g = &group;
-  return on<float>(group, [g] { return g->alpha; }, [g](const float& a) { g->alpha = a; }, alpha, duration);
+  return on<float>(
+      group, [g] { return g->alpha; }, [g](const float& a) { g->alpha = a; }, alpha, duration);
 }
 
 Tweener<float>& UiTweens::fillAmount(Image& image, float to, float duration) {
   Image* i = &image;
-  return on<float>(image, [i] { return i->fillAmount(); }, [i](const float& v) { i->setFillAmount(v); }, to, duration);
+  return on<float>(
+      image, [i] { return i->fillAmount(); }, [i](const float& v) { i->setFillAmount(v); }, to, duration);
 }
 
 }  // namespace engine

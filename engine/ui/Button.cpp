@@ -11,7 +11,8 @@ void Button::press() {
 void Button::onPointerClick(PointerEventData&) { press(); }
 
 namespace {
-const TypeRegistration<Button, Selectable> registration("Button", [](auto& t) { t.field("onClick", &Button::onClick); });
+const TypeRegistration<Button, Selectable> registration("Button",
+                                                        [](auto& t) { t.field("onClick", &Button::onClick); });
 }  // namespace
 
 }  // namespace engine

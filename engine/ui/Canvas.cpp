@@ -68,7 +68,8 @@ void Canvas::onActivate() {
 }
 
 void Canvas::onDeactivate() {
-  if (auto* rect = object().getComponent<RectTransform>()) RectTransform::removePart(rect->mutableParts().canvases, this);
+  if (auto* rect = object().getComponent<RectTransform>())
+    RectTransform::removePart(rect->mutableParts().canvases, this);
   if (EventSystem* events = EventSystem::existing()) events->removeCanvas(*this);
 }
 

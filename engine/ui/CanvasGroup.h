@@ -9,9 +9,9 @@ namespace engine {
 
 class CanvasGroup : public Behaviour {
  public:
-  float alpha = 1.0f;            // 0..1, multiplies the graphics' alpha
-  bool interactable = true;      // false: buttons, toggles, sliders, fields below ignore input
-  bool blocksRaycasts = true;    // false: pointers pass through everything below
+  float alpha = 1.0f;          // 0..1, multiplies the graphics' alpha
+  bool interactable = true;    // false: buttons, toggles, sliders, fields below ignore input
+  bool blocksRaycasts = true;  // false: pointers pass through everything below
   bool ignoreParentGroups = false;
 
   // The combined effect of the live groups at and above `object`.

@@ -21,8 +21,12 @@ float CanvasScaler::scaleFor(Vec2 screenSize) const {
         scale = std::exp2(math::lerp(logWidth, logHeight, matchWidthOrHeight));
         break;
       }
-      case ScreenMatchMode::Expand: scale = std::min(widthRatio, heightRatio); break;
-      case ScreenMatchMode::Shrink: scale = std::max(widthRatio, heightRatio); break;
+      case ScreenMatchMode::Expand:
+        scale = std::min(widthRatio, heightRatio);
+        break;
+      case ScreenMatchMode::Shrink:
+        scale = std::max(widthRatio, heightRatio);
+        break;
     }
   }
   return std::isfinite(scale) && scale > 0.0f ? scale : 1.0f;

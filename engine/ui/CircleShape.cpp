@@ -11,7 +11,9 @@ void CircleShape::populateMesh(UiMesh& mesh, const Rect& rect) {
 
 namespace {
 const TypeRegistration<CircleShape, Graphic> registration("CircleShape", [](auto& t) {
-  t.field("fill", &CircleShape::fill).field("borderWidth", &CircleShape::borderWidth).field("segments", &CircleShape::segments);
+  t.field("fill", &CircleShape::fill)
+      .field("borderWidth", &CircleShape::borderWidth)
+      .field("segments", &CircleShape::segments);
 });
 }  // namespace
 

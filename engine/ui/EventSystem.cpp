@@ -110,8 +110,7 @@ void EventSystem::setSelected(SceneObject* object) {
   selected_ = object;
   BaseEventData event;
   execute<DeselectHandler>(previous.get(), [&](DeselectHandler& h) { h.onDeselect(event); });
-  if (selected_.get() == object)
-    execute<SelectHandler>(object, [&](SelectHandler& h) { h.onSelect(event); });
+  if (selected_.get() == object) execute<SelectHandler>(object, [&](SelectHandler& h) { h.onSelect(event); });
 }
 
 void EventSystem::updateSelected() {
@@ -125,8 +124,10 @@ void EventSystem::updateSelected() {
 
 void EventSystem::process() {
   if (!enabled) return;
-  if (!input_.touches().empty()) processTouches();
-  else if (input_.hasMouseDevice()) processMouse();
+  if (!input_.touches().empty())
+    processTouches();
+  else if (input_.hasMouseDevice())
+    processMouse();
   updateSelected();
 }
 
@@ -146,7 +147,9 @@ void EventSystem::processTouches() {
         processDrag(data);
         break;
       case TouchPhase::Ended:
-      case TouchPhase::Canceled: processRelease(data, true); break;
+      case TouchPhase::Canceled:
+        processRelease(data, true);
+        break;
       case TouchPhase::Moved:
       case TouchPhase::Stationary:
         processMove(data);
@@ -184,30 +187,35 @@ void EventSystem::processPress(PointerEventData& data) {
   // Pressing anything that is not the selection (or nothing) lets the selection go.
   if (findHandler<SelectHandler>(hitRef.get()) != selected_.get()) setSelected(nullptr);
 
-  SceneObject* press = executeHierarchy<PointerDownHandler>(hitRef.get(), [&](PointerDownHandler& h) { h.onPointerDown(data); });
+  SceneObject* press =
+      executeHierarchy<PointerDownHandler>(hitRef.get(), [&](PointerDownHandler& h) { h.onPointerDown(data); });
   if (!press) press = findHandler<PointerClickHandler>(hitRef.get());
 
   const float now = Time::unscaledTime();
-  if (press && press == data.lastPress.get() && now - data.clickTime < kMultiClickSeconds) ++data.clickCount;
-  else data.clickCount = 1;
+  if (press && press == data.lastPress.get() && now - data.clickTime < kMultiClickSeconds)
+    ++data.clickCount;
+  else
+    data.clickCount = 1;
   data.clickTime = now;
 
   data.pointerPress = press;
   data.rawPointerPress = hitRef;
   data.pointerDrag = findHandler<DragHandler>(hitRef.get());
-  execute<InitializePotentialDragHandler>(data.pointerDrag.get(),
-                                          [&](InitializePotentialDragHandler& h) { h.onInitializePotentialDrag(data); });
+  execute<InitializePotentialDragHandler>(
+      data.pointerDrag.get(), [&](InitializePotentialDragHandler& h) { h.onInitializePotentialDrag(data); });
 }
 
-void EventSystem::processMove(PointerEventData& data) { updateEnterExit(data, data.pointerCurrentRaycast.object.get()); }
+void EventSystem::processMove(PointerEventData& data) {
+  updateEnterExit(data, data.pointerCurrentRaycast.object.get());
+}
 
 void EventSystem::processDrag(PointerEventData& data) {
   if (!data.pointerDrag) return;
   const bool moving = data.delta != Vec2(0.0f);
   if (!data.dragging) {
     const float threshold = static_cast<float>(pixelDragThreshold);
-    const bool farEnough = !data.useDragThreshold ||
-                           math::sqrMagnitude(data.position - data.pressPosition) >= threshold * threshold;
+    const bool farEnough =
+        !data.useDragThreshold || math::sqrMagnitude(data.position - data.pressPosition) >= threshold * threshold;
     if (!moving || !farEnough) return;
     execute<BeginDragHandler>(data.pointerDrag.get(), [&](BeginDragHandler& h) { h.onBeginDrag(data); });
     data.dragging = true;

@@ -33,9 +33,9 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/runtime/World.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/UiRaycastHit.h"
-#include "engine/runtime/World.h"
 
 namespace engine {
 

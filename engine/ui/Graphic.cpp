@@ -1,8 +1,8 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/core/MathCodecs.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/core/MathCodecs.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/Canvas.h"
@@ -81,7 +81,8 @@ bool Graphic::containsLocalPoint(Vec2 p, const Rect& r) const {
 void Graphic::onActivate() { RectTransform::addPart(rectTransform().mutableParts().graphics, this); }
 
 void Graphic::onDeactivate() {
-  if (auto* rect = object().getComponent<RectTransform>()) RectTransform::removePart(rect->mutableParts().graphics, this);
+  if (auto* rect = object().getComponent<RectTransform>())
+    RectTransform::removePart(rect->mutableParts().graphics, this);
 }
 
 namespace {

@@ -28,16 +28,22 @@ void Image::populateMesh(UiMesh& mesh, const Rect& rect) {
   Vec2 lo = rect.min(), hi = rect.max();
   switch (fillMethod) {
     case FillMethod::Horizontal:
-      if (fillOrigin == 1) lo.x = hi.x - rect.width * fillAmount_;
-      else hi.x = lo.x + rect.width * fillAmount_;
+      if (fillOrigin == 1)
+        lo.x = hi.x - rect.width * fillAmount_;
+      else
+        hi.x = lo.x + rect.width * fillAmount_;
       mesh.addQuad(lo, hi, color);
       return;
     case FillMethod::Vertical:
-      if (fillOrigin == 1) lo.y = hi.y - rect.height * fillAmount_;
-      else hi.y = lo.y + rect.height * fillAmount_;
+      if (fillOrigin == 1)
+        lo.y = hi.y - rect.height * fillAmount_;
+      else
+        hi.y = lo.y + rect.height * fillAmount_;
       mesh.addQuad(lo, hi, color);
       return;
-    default: populateRadial(mesh, rect); return;
+    default:
+      populateRadial(mesh, rect);
+      return;
   }
 }
 
@@ -53,7 +59,9 @@ void Image::populateRadial(UiMesh& mesh, const Rect& rect) const {
     startAngle = 90.0f - 90.0f * static_cast<float>(math::positiveModulo(fillOrigin, 4));
   } else if (fillMethod == FillMethod::Radial180) {
     fullAngle = 180.0f;
-    const Vec2 edges[4] = {{rect.center().x, rect.y}, {rect.x, rect.center().y}, {rect.center().x, rect.yMax()},
+    const Vec2 edges[4] = {{rect.center().x, rect.y},
+                           {rect.x, rect.center().y},
+                           {rect.center().x, rect.yMax()},
                            {rect.xMax(), rect.center().y}};
     const int origin = math::positiveModulo(fillOrigin, 4);
     centre = edges[origin];
@@ -73,8 +81,9 @@ void Image::populateRadial(UiMesh& mesh, const Rect& rect) const {
   const int first = static_cast<int>(mesh.vertices.size());
   mesh.vertices.push_back({Vec3(centre, 0.0f), color, Vec2(0.5f)});
   for (int i = 0; i <= steps; ++i)
-    mesh.vertices.push_back({Vec3(onBorder(startAngle + sweep * static_cast<float>(i) / static_cast<float>(steps)), 0.0f),
-                             color, Vec2(0.5f)});
+    mesh.vertices.push_back(
+        {Vec3(onBorder(startAngle + sweep * static_cast<float>(i) / static_cast<float>(steps)), 0.0f), color,
+         Vec2(0.5f)});
   for (int i = 0; i < steps; ++i)
     for (int k : {0, i + 1, i + 2}) mesh.indices.push_back(first + k);
 }

@@ -21,16 +21,18 @@ enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
 template <>
 struct EnumNames<ImageType> {
-  static constexpr std::array<std::pair<const char*, ImageType>, 4> names{
-      {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Tiled", ImageType::Tiled}, {"Filled", ImageType::Filled}}};
+  static constexpr std::array<std::pair<const char*, ImageType>, 4> names{{{"Simple", ImageType::Simple},
+                                                                           {"Sliced", ImageType::Sliced},
+                                                                           {"Tiled", ImageType::Tiled},
+                                                                           {"Filled", ImageType::Filled}}};
 };
 template <>
 struct EnumNames<FillMethod> {
   static constexpr std::array<std::pair<const char*, FillMethod>, 5> names{{{"Horizontal", FillMethod::Horizontal},
-                                                                           {"Vertical", FillMethod::Vertical},
-                                                                           {"Radial90", FillMethod::Radial90},
-                                                                           {"Radial180", FillMethod::Radial180},
-                                                                           {"Radial360", FillMethod::Radial360}}};
+                                                                            {"Vertical", FillMethod::Vertical},
+                                                                            {"Radial90", FillMethod::Radial90},
+                                                                            {"Radial180", FillMethod::Radial180},
+                                                                            {"Radial360", FillMethod::Radial360}}};
 };
 
 class Image : public Graphic {

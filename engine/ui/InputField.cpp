@@ -9,7 +9,8 @@
 namespace engine {
 
 void InputField::setText(std::string text) {
-  if (characterLimit > 0 && static_cast<int>(text.size()) > characterLimit) text.resize(static_cast<size_t>(characterLimit));
+  if (characterLimit > 0 && static_cast<int>(text.size()) > characterLimit)
+    text.resize(static_cast<size_t>(characterLimit));
   if (text == text_) return;
   setTextWithoutNotify(std::move(text));
   onValueChanged.invoke(text_);
@@ -31,12 +32,16 @@ void InputField::show() {
 bool InputField::accepts(char c) const {
   const auto u = static_cast<unsigned char>(c);
   switch (contentType) {
-    case ContentType::IntegerNumber: return std::isdigit(u) || (c == '-' && text_.empty());
+    case ContentType::IntegerNumber:
+      return std::isdigit(u) || (c == '-' && text_.empty());
     case ContentType::DecimalNumber:
       return std::isdigit(u) || (c == '-' && text_.empty()) || (c == '.' && text_.find('.') == std::string::npos);
-    case ContentType::Alphanumeric: return std::isalnum(u);
-    case ContentType::Pin: return std::isdigit(u);
-    default: return c >= ' ' || u >= 0x80;
+    case ContentType::Alphanumeric:
+      return std::isalnum(u);
+    case ContentType::Pin:
+      return std::isdigit(u);
+    default:
+      return c >= ' ' || u >= 0x80;
   }
 }
 

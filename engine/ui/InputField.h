@@ -25,12 +25,13 @@ enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, P
 
 template <>
 struct EnumNames<ContentType> {
-  static constexpr std::array<std::pair<const char*, ContentType>, 6> names{{{"Standard", ContentType::Standard},
-                                                                            {"IntegerNumber", ContentType::IntegerNumber},
-                                                                            {"DecimalNumber", ContentType::DecimalNumber},
-                                                                            {"Alphanumeric", ContentType::Alphanumeric},
-                                                                            {"Pin", ContentType::Pin},
-                                                                            {"Password", ContentType::Password}}};
+  static constexpr std::array<std::pair<const char*, ContentType>, 6> names{
+      {{"Standard", ContentType::Standard},
+       {"IntegerNumber", ContentType::IntegerNumber},
+       {"DecimalNumber", ContentType::DecimalNumber},
+       {"Alphanumeric", ContentType::Alphanumeric},
+       {"Pin", ContentType::Pin},
+       {"Password", ContentType::Password}}};
 };
 
 class InputField : public Selectable, public PointerClickHandler, public UpdateSelectedHandler {

@@ -29,8 +29,10 @@ void Joystick::onDrag(PointerEventData& event) {
   if (axisOptions == AxisOptions::Horizontal) input.y = 0.0f;
   if (axisOptions == AxisOptions::Vertical) input.x = 0.0f;
   const float length = math::magnitude(input);
-  if (length <= deadZone) input = Vec2(0.0f);
-  else if (length > 1.0f) input /= length;
+  if (length <= deadZone)
+    input = Vec2(0.0f);
+  else if (length > 1.0f)
+    input /= length;
   input_ = input;
   if (RectTransform* h = handle.get()) h->setAnchoredPosition(input_ * radius * handleRange);
 }

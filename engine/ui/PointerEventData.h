@@ -32,11 +32,11 @@ struct PointerEventData : BaseEventData {
   UiRaycastHit pointerCurrentRaycast;  // the top-most graphic under the pointer now
   UiRaycastHit pointerPressRaycast;    // ... when it went down
 
-  Ref<SceneObject> pointerEnter;     // the object the pointer is over (the hit graphic's)
-  Ref<SceneObject> pointerPress;     // the object that took the press (its down or click handler)
-  Ref<SceneObject> rawPointerPress;  // the graphic hit at the press
-  Ref<SceneObject> lastPress;        // pointerPress of the previous press
-  Ref<SceneObject> pointerDrag;      // the object that handles the drag
+  Ref<SceneObject> pointerEnter;          // the object the pointer is over (the hit graphic's)
+  Ref<SceneObject> pointerPress;          // the object that took the press (its down or click handler)
+  Ref<SceneObject> rawPointerPress;       // the graphic hit at the press
+  Ref<SceneObject> lastPress;             // pointerPress of the previous press
+  Ref<SceneObject> pointerDrag;           // the object that handles the drag
   std::vector<Ref<SceneObject>> hovered;  // every object the pointer is inside (the entered chain)
 
   bool eligibleForClick = false;  // released over the pressed object, not dragged away

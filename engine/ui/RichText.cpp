@@ -14,7 +14,8 @@ std::string lower(std::string_view s) {
 }
 
 std::string_view trimQuotes(std::string_view v) {
-  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+    return v.substr(1, v.size() - 2);
   return v;
 }
 
@@ -84,8 +85,10 @@ class Parser {
  private:
   void append(std::string_view text) {
     TextStyle style = tags_.style(base_);
-    if (!runs_.empty() && runs_.back().style == style) runs_.back().text += text;
-    else runs_.push_back({std::string(text), style});
+    if (!runs_.empty() && runs_.back().style == style)
+      runs_.back().text += text;
+    else
+      runs_.push_back({std::string(text), style});
   }
 
   bool applyTag(std::string_view content) {
@@ -200,16 +203,26 @@ std::optional<Color> RichText::parseColor(std::string_view value) {
     Color color;
   };
   static const Named names[] = {
-      {"black", Color(0, 0, 0)},           {"blue", Color(0, 0, 1)},
-      {"brown", Color(0.647f, 0.165f, 0.165f)}, {"cyan", Color(0, 1, 1)},
-      {"darkblue", Color(0, 0, 0.545f)},   {"gray", Color(0.5f, 0.5f, 0.5f)},
-      {"grey", Color(0.5f, 0.5f, 0.5f)},   {"green", Color(0, 0.502f, 0)},
-      {"lightblue", Color(0.678f, 0.847f, 0.902f)}, {"lime", Color(0, 1, 0)},
-      {"magenta", Color(1, 0, 1)},         {"maroon", Color(0.502f, 0, 0)},
-      {"navy", Color(0, 0, 0.502f)},       {"olive", Color(0.502f, 0.502f, 0)},
-      {"orange", Color(1, 0.647f, 0)},     {"purple", Color(0.502f, 0, 0.502f)},
-      {"red", Color(1, 0, 0)},             {"silver", Color(0.753f, 0.753f, 0.753f)},
-      {"teal", Color(0, 0.502f, 0.502f)},  {"white", Color(1, 1, 1)},
+      {"black", Color(0, 0, 0)},
+      {"blue", Color(0, 0, 1)},
+      {"brown", Color(0.647f, 0.165f, 0.165f)},
+      {"cyan", Color(0, 1, 1)},
+      {"darkblue", Color(0, 0, 0.545f)},
+      {"gray", Color(0.5f, 0.5f, 0.5f)},
+      {"grey", Color(0.5f, 0.5f, 0.5f)},
+      {"green", Color(0, 0.502f, 0)},
+      {"lightblue", Color(0.678f, 0.847f, 0.902f)},
+      {"lime", Color(0, 1, 0)},
+      {"magenta", Color(1, 0, 1)},
+      {"maroon", Color(0.502f, 0, 0)},
+      {"navy", Color(0, 0, 0.502f)},
+      {"olive", Color(0.502f, 0.502f, 0)},
+      {"orange", Color(1, 0.647f, 0)},
+      {"purple", Color(0.502f, 0, 0.502f)},
+      {"red", Color(1, 0, 0)},
+      {"silver", Color(0.753f, 0.753f, 0.753f)},
+      {"teal", Color(0, 0.502f, 0.502f)},
+      {"white", Color(1, 1, 1)},
       {"yellow", Color(1, 1, 0)},
   };
   const std::string key = lower(value);

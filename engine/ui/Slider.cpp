@@ -12,9 +12,7 @@
 namespace engine {
 namespace {
 
-int axisOf(SliderDirection d) {
-  return d == SliderDirection::LeftToRight || d == SliderDirection::RightToLeft ? 0 : 1;
-}
+int axisOf(SliderDirection d) { return d == SliderDirection::LeftToRight || d == SliderDirection::RightToLeft ? 0 : 1; }
 bool reversed(SliderDirection d) { return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom; }
 
 }  // namespace
@@ -36,9 +34,13 @@ void Slider::set(float value, bool notify) {
 void Slider::setValue(float value) { set(value, true); }
 void Slider::setValueWithoutNotify(float value) { set(value, false); }
 
-float Slider::normalizedValue() const { return minValue == maxValue ? 0.0f : math::inverseLerp(minValue, maxValue, value_); }
+float Slider::normalizedValue() const {
+  return minValue == maxValue ? 0.0f : math::inverseLerp(minValue, maxValue, value_);
+}
 
-void Slider::setNormalizedValue(float fraction) { setValue(math::lerpUnclamped(minValue, maxValue, math::clamp01(fraction))); }
+void Slider::setNormalizedValue(float fraction) {
+  setValue(math::lerpUnclamped(minValue, maxValue, math::clamp01(fraction)));
+}
 
 void Slider::showValue() {
   const int axis = axisOf(direction);

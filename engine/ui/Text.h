@@ -33,25 +33,39 @@
 namespace engine {
 
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 
 template <>
 struct EnumNames<FontStyle> {
-  static constexpr std::array<std::pair<const char*, FontStyle>, 4> names{{{"Normal", FontStyle::Normal},
-                                                                          {"Bold", FontStyle::Bold},
-                                                                          {"Italic", FontStyle::Italic},
-                                                                          {"BoldAndItalic", FontStyle::BoldAndItalic}}};
+  static constexpr std::array<std::pair<const char*, FontStyle>, 4> names{
+      {{"Normal", FontStyle::Normal},
+       {"Bold", FontStyle::Bold},
+       {"Italic", FontStyle::Italic},
+       {"BoldAndItalic", FontStyle::BoldAndItalic}}};
 };
 template <>
 struct EnumNames<TextAnchor> {
-  static constexpr std::array<std::pair<const char*, TextAnchor>, 9> names{
-      {{"UpperLeft", TextAnchor::UpperLeft},     {"UpperCenter", TextAnchor::UpperCenter},
-       {"UpperRight", TextAnchor::UpperRight},   {"MiddleLeft", TextAnchor::MiddleLeft},
-       {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
-       {"LowerLeft", TextAnchor::LowerLeft},     {"LowerCenter", TextAnchor::LowerCenter},
-       {"LowerRight", TextAnchor::LowerRight}}};
+  static constexpr std::array<std::pair<const char*, TextAnchor>, 9> names{{{"UpperLeft", TextAnchor::UpperLeft},
+                                                                            {"UpperCenter", TextAnchor::UpperCenter},
+                                                                            {"UpperRight", TextAnchor::UpperRight},
+                                                                            {"MiddleLeft", TextAnchor::MiddleLeft},
+                                                                            {"MiddleCenter", TextAnchor::MiddleCenter},
+                                                                            {"MiddleRight", TextAnchor::MiddleRight},
+                                                                            {"LowerLeft", TextAnchor::LowerLeft},
+                                                                            {"LowerCenter", TextAnchor::LowerCenter},
+                                                                            {"LowerRight", TextAnchor::LowerRight}}};
 };
 template <>
 struct EnumNames<HorizontalWrapMode> {

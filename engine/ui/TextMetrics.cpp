@@ -20,7 +20,8 @@ std::vector<std::uint32_t> codePoints(std::string_view text) {
     int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
     if (i + static_cast<size_t>(length) > text.size()) length = 1;
     std::uint32_t cp = length == 1 ? lead : lead & (0xFFu >> (length + 1));
-    for (int k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + static_cast<size_t>(k)]) & 0x3Fu);
+    for (int k = 1; k < length; ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(text[i + static_cast<size_t>(k)]) & 0x3Fu);
     out.push_back(cp);
     i += static_cast<size_t>(length);
   }
@@ -31,12 +32,18 @@ std::vector<std::uint32_t> codePoints(std::string_view text) {
 
 float TextMetrics::advance(std::uint32_t c, bool bold) {
   float em = 0.40f;
-  if (c >= 0x80) em = 0.60f;
-  else if (c == ' ' || std::strchr("ijlI!',.:;|", static_cast<int>(c))) em = 0.28f;
-  else if (std::strchr("mwMW@", static_cast<int>(c))) em = 0.85f;
-  else if (c >= 'A' && c <= 'Z') em = 0.68f;
-  else if (c >= '0' && c <= '9') em = 0.56f;
-  else if (c >= 'a' && c <= 'z') em = 0.52f;
+  if (c >= 0x80)
+    em = 0.60f;
+  else if (c == ' ' || std::strchr("ijlI!',.:;|", static_cast<int>(c)))
+    em = 0.28f;
+  else if (std::strchr("mwMW@", static_cast<int>(c)))
+    em = 0.85f;
+  else if (c >= 'A' && c <= 'Z')
+    em = 0.68f;
+  else if (c >= '0' && c <= '9')
+    em = 0.56f;
+  else if (c >= 'a' && c <= 'z')
+    em = 0.52f;
   return bold ? em * kBoldWidening : em;
 }
 
@@ -71,7 +78,8 @@ std::vector<TextMetrics::Line> TextMetrics::layout(const std::vector<TextRun>& r
           finishLine();  // the space at the break goes
           continue;
         }
-        auto lastSpace = std::find_if(current.rbegin(), current.rend(), [](const Glyph& x) { return x.codePoint == ' '; });
+        auto lastSpace =
+            std::find_if(current.rbegin(), current.rend(), [](const Glyph& x) { return x.codePoint == ' '; });
         if (lastSpace != current.rend()) {
           // Carry the last word over to the next line.
           auto cut = lastSpace.base();  // first glyph after the space

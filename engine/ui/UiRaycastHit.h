@@ -13,7 +13,7 @@ class Graphic;
 struct UiRaycastHit {
   Ref<SceneObject> object;  // the graphic's object
   Ref<Graphic> graphic;
-  Ref<Canvas> canvas;       // the graphic's nearest canvas
+  Ref<Canvas> canvas;        // the graphic's nearest canvas
   Camera* camera = nullptr;  // the camera it was seen through; null for screen canvases
   Vec2 screenPosition{0.0f};
   Vec3 worldPosition{0.0f};  // where the point meets the graphic's plane

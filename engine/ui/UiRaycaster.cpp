@@ -188,7 +188,8 @@ std::vector<int> hierarchyPath(const SceneObject& object) {
 std::vector<UiRaycastHit> UiRaycaster::raycastAll(const std::vector<Canvas*>& canvases, Vec2 screenPoint) {
   std::vector<std::pair<std::vector<int>, Canvas*>> roots;
   for (Canvas* canvas : canvases)
-    if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) roots.emplace_back(hierarchyPath(canvas->object()), canvas);
+    if (canvas->isActiveAndEnabled() && canvas->isRootCanvas())
+      roots.emplace_back(hierarchyPath(canvas->object()), canvas);
   std::sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
   std::vector<Candidate> found;

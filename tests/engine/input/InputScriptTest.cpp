@@ -1,11 +1,10 @@
-#include "engine/input/InputScript.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
 
 #include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "tests/support/WorldTest.h"
 

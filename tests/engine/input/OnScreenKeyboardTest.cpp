@@ -1,8 +1,7 @@
-#include "engine/input/OnScreenKeyboard.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/input/InputSystem.h"
+#include "engine/input/OnScreenKeyboard.h"
 #include "tests/support/WorldTest.h"
 
 namespace engine {
@@ -13,8 +12,11 @@ using Status = OnScreenKeyboard::Status;
 class OnScreenKeyboardTest : public testing::WorldTest {
  protected:
   std::shared_ptr<OnScreenKeyboard> numberPad() {
-    return OnScreenKeyboard::open("", {.type = OnScreenKeyboard::Type::NumberPad, .autocorrection = false,
-                                       .multiline = false, .secure = true, .characterLimit = 4});
+    return OnScreenKeyboard::open("", {.type = OnScreenKeyboard::Type::NumberPad,
+                                       .autocorrection = false,
+                                       .multiline = false,
+                                       .secure = true,
+                                       .characterLimit = 4});
   }
 };
 

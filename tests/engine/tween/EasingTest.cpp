@@ -1,9 +1,8 @@
-#include "engine/tween/Easing.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "engine/tween/Easing.h"
 #include "engine/tween/Tweens.h"
 #include "tests/support/WorldTest.h"
 

@@ -1,10 +1,9 @@
-#include "engine/tween/Sequence.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "tests/support/WorldTest.h"
@@ -81,7 +80,7 @@ TEST_F(SequenceTest, NestedSequencePlaysInsideItsParent) {
   Sequence& outer = Tweens::sequence();
   outer.appendInterval(0.5f).append(inner).appendCallback(note("outer end"));
   EXPECT_FLOAT_EQ(outer.duration(), 2.5f);
-  stepFrames(90);  // 1.5 s: inner is at 1.0 s, its second loop just begun
+  stepFrames(90);               // 1.5 s: inner is at 1.0 s, its second loop just begun
   EXPECT_NEAR(a, 0.0f, 1e-4f);  // the restart put a back
   EXPECT_NEAR(b, 0.0f, 1e-4f);
   stepFrames(60);

@@ -89,7 +89,7 @@ TEST_F(ShortcutTest, PunchAndShakeEndWhereTheyStarted) {
   EXPECT_VEC3_NEAR(u.localPosition(), Vec3(0, 0, 0));
   TransformTweens::shakePosition(u, 0.5f, Vec3(1, 1, 0)).onUpdate([&] { second.push_back(u.localPosition()); });
   stepFrames(30);
-  EXPECT_EQ(first, second);  // the same settings shake the same way
+  EXPECT_EQ(first, second);                          // the same settings shake the same way
   for (const Vec3& p : first) EXPECT_EQ(p.z, 0.0f);  // no strength on z
   EXPECT_GT(std::abs(first[10].x) + std::abs(first[10].y), 0.0f);
 }

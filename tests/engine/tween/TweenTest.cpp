@@ -163,16 +163,17 @@ TEST_F(TweenTest, CallbacksComeInOrder) {
       .onKill([&] { calls.push_back("kill"); });
   stepFrames(5);
   // Frame 2 finishes the first loop and moves into the second; frame 4 ends it.
-  EXPECT_EQ(calls, (std::vector<std::string>{"start", "update", "step", "update", "update", "update", "step", "complete",
-                                             "kill"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"start", "update", "step", "update", "update", "update", "step",
+                                             "complete", "kill"}));
 }
 
 TEST_F(TweenTest, KillLeavesTheValueWhereItIsCompleteJumpsToTheEnd) {
   std::vector<std::string> calls;
   auto watched = [&](float to) {
-    return TweenHandle(tweenValue(to, 1.0f).setEase(Ease::Linear)
-                           .onComplete([&] { calls.push_back("complete"); })
-                           .onKill([&] { calls.push_back("kill"); }));
+    return TweenHandle(
+        tweenValue(to, 1.0f).setEase(Ease::Linear).onComplete([&] { calls.push_back("complete"); }).onKill([&] {
+          calls.push_back("kill");
+        }));
   };
   TweenHandle a = watched(10.0f);
   stepFrames(30);
@@ -259,7 +260,8 @@ TEST_F(TweenTest, TweenOfADestroyedTargetDiesWithoutWritingOrCallingBack) {
 }
 
 TEST_F(TweenTest, SafeModeKillsATweenWhoseSetterThrows) {
-  TweenHandle bad = Tweens::to([] { return 0.0f; }, [](float) { throw std::runtime_error("no such field"); }, 1.0f, 1.0f);
+  TweenHandle bad =
+      Tweens::to([] { return 0.0f; }, [](float) { throw std::runtime_error("no such field"); }, 1.0f, 1.0f);
   TweenHandle good = tweenValue(1.0f, 1.0f);
   stepFrames(2);
   EXPECT_FALSE(bad.isActive());
@@ -380,7 +382,7 @@ TEST_F(TweenTest, IntColourAndRotationValues) {
   Tweens::to([&] { return color; }, [&](const Color& c) { color = c; }, Color::white, 1.0f).setEase(Ease::Linear);
   Tweens::to([&] { return turn; }, [&](const Quat& q) { turn = q; }, math::angleAxis(90.0f, kUp), 1.0f)
       .setEase(Ease::Linear);
-  stepFrames(27);  // 0.45 s
+  stepFrames(27);       // 0.45 s
   EXPECT_EQ(count, 5);  // 4.5 rounds to 5
   EXPECT_NEAR(color.g, 0.45f, 1e-4f);
   EXPECT_NEAR(math::angle(turn, identityRotation()), 40.5f, 1e-2f);

@@ -1,11 +1,10 @@
-#include "engine/ui/Graphic.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CircleShape.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/LineGraphic.h"
 #include "engine/ui/MeshEffect.h"
 #include "engine/ui/PolygonShape.h"
@@ -88,7 +87,7 @@ TEST_F(GraphicTest, ShapesAndLinesBuildTheirGeometry) {
   circle.segments = 8;
   UiMesh disc = circle.mesh();
   EXPECT_EQ(disc.vertices.size(), 9u);
-  EXPECT_VEC3_NEAR(disc.vertices[0].position, Vec3(50, 25, 0));  // the centre (the pivot is the corner)
+  EXPECT_VEC3_NEAR(disc.vertices[0].position, Vec3(50, 25, 0));   // the centre (the pivot is the corner)
   EXPECT_VEC3_NEAR(disc.vertices[1].position, Vec3(100, 25, 0));  // the ellipse's right end
   circle.fill = false;
   circle.borderWidth = 5;

@@ -192,9 +192,9 @@ TEST_F(PointerRoutingTest, DragPastTheThresholdBeginsDragsAndEndsWithoutClick) {
   }
   input.touchUp(0);
   stepFrames(1);
-  EXPECT_EQ(take(), (Events{"Handle:enter", "Handle:down", "Handle:beginDrag", "Handle:drag", "Handle:exit",
-                            "Target:enter", "Handle:drag", "Handle:up", "Target:drop", "Handle:endDrag",
-                            "Target:exit"}));
+  EXPECT_EQ(take(),
+            (Events{"Handle:enter", "Handle:down", "Handle:beginDrag", "Handle:drag", "Handle:exit", "Target:enter",
+                    "Handle:drag", "Handle:up", "Target:drop", "Handle:endDrag", "Target:exit"}));
   EXPECT_EQ(handle.getComponent<Recorder>()->lastDragDelta, Vec2(530, 0));
 }
 

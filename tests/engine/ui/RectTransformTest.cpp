@@ -1,8 +1,7 @@
-#include "engine/ui/RectTransform.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSpace.h"
 #include "tests/engine/ui/UiTest.h"
 #include "tests/support/Near.h"

@@ -1,10 +1,9 @@
-#include "engine/ui/Text.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
 #include "tests/engine/ui/UiTest.h"
 

@@ -74,8 +74,9 @@ TEST_F(UiContentTest, ScreenFromContentIsLaidOutAndTappable) {
   auto* button = screen->transform().find("Continue")->object().getComponent<Button>();
   EXPECT_EQ(UiSpace::screenRect(button->rectTransform(), nullptr), Rect(1080 - 40 - 400, 40, 400, 160));
 
-  world.system<InputSystem>().play(InputScript::parse("0 touch down 0 700 100\n1 touch up 0\n"
-                                                      "3 touch down 0 10 10\n4 touch up 0\n"));
+  world.system<InputSystem>().play(
+      InputScript::parse("0 touch down 0 700 100\n1 touch up 0\n"
+                         "3 touch down 0 10 10\n4 touch up 0\n"));
   stepFrames(6);
   EXPECT_EQ(counter->clicks, 1);  // the second tap missed
 
@@ -109,25 +110,25 @@ TEST(UiRegistration, EveryCanvasComponentIsRegisteredWithItsFields) {
     const char* type;
     std::vector<const char*> fields;
   };
-  for (const Case& c : {Case{"RectTransform", {"anchorMin", "anchorMax", "pivot", "sizeDelta", "anchoredPosition"}},
-                        Case{"Canvas", {"renderMode", "sortingOrder", "overrideSorting", "worldCamera", "scaleFactor"}},
-                        Case{"CanvasScaler", {"uiScaleMode", "referenceResolution", "screenMatchMode", "matchWidthOrHeight"}},
-                        Case{"CanvasGroup", {"alpha", "interactable", "blocksRaycasts", "ignoreParentGroups"}},
-                        Case{"Image", {"color", "raycastTarget", "raycastPadding", "material", "sprite", "type",
-                                       "fillMethod", "fillAmount", "fillOrigin", "fillClockwise"}},
-                        Case{"RawImage", {"texture", "uvRect"}},
-                        Case{"Text", {"text", "fontSize", "supportRichText", "resizeTextForBestFit",
-                                      "resizeTextMinSize", "resizeTextMaxSize", "horizontalOverflow"}},
-                        Case{"Mask", {"showMaskGraphic"}},
-                        Case{"Button", {"interactable", "targetGraphic", "onClick"}},
-                        Case{"Toggle", {"isOn", "graphic", "onValueChanged"}},
-                        Case{"Slider", {"fillRect", "handleRect", "direction", "minValue", "maxValue", "value",
-                                        "onValueChanged"}},
-                        Case{"InputField", {"textComponent", "characterLimit", "contentType", "text", "onEndEdit"}},
-                        Case{"CircleShape", {"fill", "borderWidth", "segments"}},
-                        Case{"PolygonShape", {"sides", "rotation"}},
-                        Case{"LineGraphic", {"points", "lineThickness", "relativeSize"}},
-                        Case{"Joystick", {"handleRange", "deadZone", "axisOptions", "snapX", "snapY", "handle"}}}) {
+  for (const Case& c :
+       {Case{"RectTransform", {"anchorMin", "anchorMax", "pivot", "sizeDelta", "anchoredPosition"}},
+        Case{"Canvas", {"renderMode", "sortingOrder", "overrideSorting", "worldCamera", "scaleFactor"}},
+        Case{"CanvasScaler", {"uiScaleMode", "referenceResolution", "screenMatchMode", "matchWidthOrHeight"}},
+        Case{"CanvasGroup", {"alpha", "interactable", "blocksRaycasts", "ignoreParentGroups"}},
+        Case{"Image",
+             {"color", "raycastTarget", "raycastPadding", "material", "sprite", "type", "fillMethod", "fillAmount",
+              "fillOrigin", "fillClockwise"}},
+        Case{"RawImage", {"texture", "uvRect"}},
+        Case{"Text",
+             {"text", "fontSize", "supportRichText", "resizeTextForBestFit", "resizeTextMinSize", "resizeTextMaxSize",
+              "horizontalOverflow"}},
+        Case{"Mask", {"showMaskGraphic"}}, Case{"Button", {"interactable", "targetGraphic", "onClick"}},
+        Case{"Toggle", {"isOn", "graphic", "onValueChanged"}},
+        Case{"Slider", {"fillRect", "handleRect", "direction", "minValue", "maxValue", "value", "onValueChanged"}},
+        Case{"InputField", {"textComponent", "characterLimit", "contentType", "text", "onEndEdit"}},
+        Case{"CircleShape", {"fill", "borderWidth", "segments"}}, Case{"PolygonShape", {"sides", "rotation"}},
+        Case{"LineGraphic", {"points", "lineThickness", "relativeSize"}},
+        Case{"Joystick", {"handleRange", "deadZone", "axisOptions", "snapX", "snapY", "handle"}}}) {
     const TypeInfo& info = TypeRegistry::instance().get(c.type);
     EXPECT_TRUE(info.factory) << c.type;
     for (const char* field : c.fields) EXPECT_NE(info.findField(field), nullptr) << c.type << "." << field;
