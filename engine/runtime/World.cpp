@@ -42,6 +42,7 @@ void World::step(float dt) {
   runHooks(FramePhase::IK);
   runHooks(FramePhase::Puppet);
   runBehaviours(Callback::LateUpdate);
+  runHooks(FramePhase::LateTweens);
   runHooks(FramePhase::Render);
   runHooks(FramePhase::EndOfFrame);
   destroyDue();

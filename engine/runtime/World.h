@@ -6,7 +6,7 @@
 //   fixed steps, each: onFixedUpdate, PhysicsStep, PhysicsContacts, AfterPhysicsStep
 //   onUpdate, AfterUpdate (routines waiting seconds, frames, conditions; delayed calls)
 //   Tweens, Animation, RootMotion, IK, Puppet
-//   onLateUpdate, Render, EndOfFrame (routines waiting for the end of the frame)
+//   onLateUpdate, LateTweens, Render, EndOfFrame (routines waiting for the end of the frame)
 //   pending destruction
 //
 // onStart runs for newly live behaviours before the fixed steps and again
@@ -35,6 +35,7 @@ enum class FramePhase {
   RootMotion,
   IK,
   Puppet,
+  LateTweens,
   Render,
   EndOfFrame,
   Count

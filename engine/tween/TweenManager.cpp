@@ -11,7 +11,7 @@ namespace engine {
 TweenManager::TweenManager(World& world) : world_(world) {
   hooks_.push_back(world_.addHook(
       FramePhase::Tweens, [this] { update(UpdateType::Normal, Time::deltaTime(), Time::unscaledDeltaTime()); }));
-  hooks_.push_back(world_.addHook(FramePhase::Render,
+  hooks_.push_back(world_.addHook(FramePhase::LateTweens,
                                   [this] { update(UpdateType::Late, Time::deltaTime(), Time::unscaledDeltaTime()); }));
   hooks_.push_back(world_.addHook(
       FramePhase::PhysicsStep, [this] { update(UpdateType::Fixed, Time::fixedDeltaTime(), Time::fixedDeltaTime()); }));

@@ -4,7 +4,7 @@
 // made:
 //   Normal  FramePhase::Tweens, by the frame's scaled time (or real time
 //           for tweens independent of the time scale)
-//   Late    in FramePhase::Render (after onLateUpdate), likewise
+//   Late    in FramePhase::LateTweens (after onLateUpdate), likewise
 //   Fixed   in every FramePhase::PhysicsStep, by the fixed step length
 //   Manual  only in manualUpdate
 // times the settings' timeScale. A tween made during an update first moves

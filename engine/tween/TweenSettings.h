@@ -19,7 +19,7 @@ enum class LoopType {
 // settings use.
 enum class UpdateType {
   Normal = 0,  // once a frame in FramePhase::Tweens, after onUpdate
-  Late = 1,    // once a frame after onLateUpdate (in FramePhase::Render)
+  Late = 1,    // once a frame after onLateUpdate (in FramePhase::LateTweens)
   Fixed = 2,   // every physics step, by the fixed step length
   Manual = 3,  // only by Tweens::manualUpdate
 };

@@ -45,11 +45,13 @@ TEST_F(FrameOrderTest, OneFrameRunsThePhasesInOrder) {
   hook(FramePhase::Tweens, "tweens");
   hook(FramePhase::Animation, "animation");
   hook(FramePhase::IK, "ik");
+  hook(FramePhase::LateTweens, "lateTweens");
   hook(FramePhase::Render, "render");
   world.clock().frameTime = 0.02f;
   stepFrames(1);
   EXPECT_EQ(phases, (std::vector<std::string>{"input", "start", "fixed", "physics", "update", "afterUpdate", "tweens",
-                                              "animation", "ik", "late", "render", "endOfFrame"}));
+                                              "animation", "ik", "late", "lateTweens", "render",
+                                              "endOfFrame"}));
 }
 
 struct FixedCase {
