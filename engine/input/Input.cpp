@@ -7,10 +7,7 @@
 namespace engine {
 namespace {
 
-InputSystem* system() {
-  World* world = World::current();
-  return world ? &world->system<InputSystem>() : nullptr;
-}
+InputSystem* system() { return World::currentSystem<InputSystem>(); }
 
 const std::vector<Touch>& noTouches() {
   static const std::vector<Touch> none;

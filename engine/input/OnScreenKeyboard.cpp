@@ -14,8 +14,7 @@ std::shared_ptr<OnScreenKeyboard> OnScreenKeyboard::open(std::string text, Optio
 }
 
 bool OnScreenKeyboard::isVisible() {
-  World* world = World::current();
-  auto* input = world ? world->findSystem<InputSystem>() : nullptr;
+  auto* input = World::existingSystem<InputSystem>();
   return input && input->keyboard() != nullptr;
 }
 

@@ -8,11 +8,7 @@
 namespace engine {
 namespace {
 
-RoutineScheduler& scheduler() {
-  World* world = World::current();
-  if (!world) throw std::logic_error("Routines need a running World");
-  return world->system<RoutineScheduler>();
-}
+RoutineScheduler& scheduler() { return World::running("Routines").system<RoutineScheduler>(); }
 
 constexpr double kTimeTolerance = 1e-6;
 

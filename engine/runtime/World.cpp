@@ -1,6 +1,8 @@
 #include "engine/runtime/World.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
@@ -25,6 +27,11 @@ World::~World() {
 }
 
 World* World::current() { return currentWorld(); }
+
+World& World::running(const char* who) {
+  if (World* world = currentWorld()) return *world;
+  throw std::logic_error(std::string(who) + ": no World is running");
+}
 
 void World::step() { step(clock_.frameTime); }
 

@@ -58,6 +58,8 @@ class World : public SceneHost {
   ~World() override;
 
   static World* current();
+  // The current World; throws std::logic_error "<who>: no World is running".
+  static World& running(const char* who);
 
   Clock& clock() { return clock_; }
   const Clock& clock() const { return clock_; }

@@ -1,6 +1,5 @@
 #include "engine/services/Ads.h"
 
-#include <stdexcept>
 
 #include "engine/services/AdsSimulator.h"
 
@@ -9,9 +8,7 @@ namespace engine {
 const char* adFormatName(AdFormat format) { return format == AdFormat::Interstitial ? "interstitial" : "rewarded"; }
 
 Ads& Ads::current() {
-  World* world = World::current();
-  if (!world) throw std::logic_error("Ads: no World is running");
-  return AdsSimulator::of(*world);
+  return AdsSimulator::of(World::running("Ads"));
 }
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/services/Analytics.h"
 
-#include <stdexcept>
 
 #include "engine/services/AnalyticsRecorder.h"
 
@@ -27,9 +26,7 @@ const char* errorSeverityName(ErrorSeverity severity) {
 }
 
 Analytics& Analytics::current() {
-  World* world = World::current();
-  if (!world) throw std::logic_error("Analytics: no World is running");
-  return AnalyticsRecorder::of(*world);
+  return AnalyticsRecorder::of(World::running("Analytics"));
 }
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/services/LocalNotifications.h"
 
-#include <stdexcept>
 
 #include "engine/services/LocalNotificationsScheduler.h"
 
@@ -17,9 +16,7 @@ const char* notificationStatusName(NotificationStatus status) {
 }
 
 LocalNotifications& LocalNotifications::current() {
-  World* world = World::current();
-  if (!world) throw std::logic_error("LocalNotifications: no World is running");
-  return LocalNotificationsScheduler::of(*world);
+  return LocalNotificationsScheduler::of(World::running("LocalNotifications"));
 }
 
 }  // namespace engine

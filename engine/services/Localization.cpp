@@ -1,15 +1,12 @@
 #include "engine/services/Localization.h"
 
-#include <stdexcept>
 
 #include "engine/services/LocalizationFromContent.h"
 
 namespace engine {
 
 Localization& Localization::current() {
-  World* world = World::current();
-  if (!world) throw std::logic_error("Localization: no World is running");
-  return LocalizationFromContent::of(*world);
+  return LocalizationFromContent::of(World::running("Localization"));
 }
 
 const Locale* Localization::findLocale(const std::string& code) {

@@ -177,8 +177,7 @@ float Easing::easedValue(float from, float to, float ratio, const AnimationCurve
 }
 
 Ease Easing::defaultEase() {
-  World* world = World::current();
-  auto* manager = world ? world->findSystem<TweenManager>() : nullptr;
+  auto* manager = World::existingSystem<TweenManager>();
   return manager ? manager->settings.defaultEase : Ease::OutQuad;
 }
 

@@ -65,15 +65,8 @@ EventSystem::EventSystem(World& world) : world_(world), input_(world.system<Inpu
 
 EventSystem::~EventSystem() { world_.removeHook(hook_); }
 
-EventSystem* EventSystem::current() {
-  World* world = World::current();
-  return world ? &world->system<EventSystem>() : nullptr;
-}
-
-EventSystem* EventSystem::existing() {
-  World* world = World::current();
-  return world ? world->findSystem<EventSystem>() : nullptr;
-}
+EventSystem* EventSystem::current() { return World::currentSystem<EventSystem>(); }
+EventSystem* EventSystem::existing() { return World::existingSystem<EventSystem>(); }
 
 void EventSystem::addCanvas(Canvas& canvas) {
   if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
