@@ -7,12 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/support/Ratios.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Scene.h"
@@ -134,34 +133,6 @@ void CopyTransforms(benchmark::State& state) {
   benchmark::DoNotOptimize(crowd.copies.front()->localRotation());
 }
 
-// Prints the usual table, then each run's time over CopyTransforms'.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    // With repetitions, the median stands for the run.
-    for (const Run& run : runs) {
-      const double time = run.GetAdjustedRealTime();  // all in microseconds
-      if (run.run_type == Run::RT_Iteration && run.repetitions <= 1) times_[run.run_name.function_name] = time;
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-        times_[run.run_name.function_name] = time;
-    }
-  }
-
-  void printRatios() const {
-    const auto baseline = times_.find("CopyTransforms");
-    if (baseline == times_.end()) return;
-    std::printf("\nratio to CopyTransforms (same run):\n");
-    for (const auto& [name, time] : times_)
-      if (name != baseline->first) std::printf("  %-32s %8.2f\n", name.c_str(), time / baseline->second);
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 BENCHMARK(CopyTransforms)->Unit(benchmark::kMicrosecond);
@@ -169,12 +140,6 @@ BENCHMARK(Animate100Characters)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Animate100CharactersCrossFading)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-  engine::Log::setConsoleOutput(false);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatios();
-  benchmark::Shutdown();
-  return 0;
+  return bench::runWithRatios(argc, argv, {{"Animate100Characters", "CopyTransforms"},
+                                           {"Animate100CharactersCrossFading", "CopyTransforms"}});
 }

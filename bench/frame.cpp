@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "bench/support/Ratios.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Log.h"
@@ -52,7 +53,6 @@ struct Scene {
   std::vector<Pulser*> pulsers;
 
   Scene() {
-    engine::Log::setConsoleOutput(false);
     world.createScene("Bench");
     for (int i = 0; i < kObjects; ++i) {
       engine::SceneObject* o = engine::SceneObject::create("o");
@@ -94,4 +94,5 @@ void PlainLoop(benchmark::State& state) {
 
 BENCHMARK(PlainLoop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WorldFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) { return bench::runWithRatios(argc, argv, {{"WorldFrame", "PlainLoop"}}); }

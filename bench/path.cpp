@@ -11,13 +11,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/support/Ratios.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/math/Rotation.h"
@@ -158,31 +157,6 @@ void ClosestPoint_Baseline(benchmark::State& state) {
   }
 }
 
-// Prints the usual table, then each subject's time over its baseline's.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration)
-        seconds_[run.benchmark_name()] = run.real_accumulated_time / run.iterations;
-  }
-
-  void printRatios() const {
-    std::printf("\nratio to baseline (same run):\n");
-    for (const auto& [name, time] : seconds_) {
-      const auto baseline = seconds_.find(name + "_Baseline");
-      if (baseline == seconds_.end()) continue;
-      std::printf("  %-16s %8.2f\n", name.c_str(), time / baseline->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> seconds_;
-};
-
 }  // namespace
 
 BENCHMARK(Build)->Unit(benchmark::kMillisecond);
@@ -193,12 +167,7 @@ BENCHMARK(ClosestPoint)->Unit(benchmark::kMillisecond);
 BENCHMARK(ClosestPoint_Baseline)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  engine::Log::setConsoleOutput(false);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatios();
-  benchmark::Shutdown();
-  return 0;
+  return bench::runWithRatios(argc, argv, {{"Build", "Build_Baseline"},
+                                           {"PointAtDistance", "PointAtDistance_Baseline"},
+                                           {"ClosestPoint", "ClosestPoint_Baseline"}});
 }

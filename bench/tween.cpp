@@ -6,11 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/support/Ratios.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/World.h"
@@ -80,36 +79,12 @@ void PlainLoop(benchmark::State& state) {
   benchmark::DoNotOptimize(scene.fields.front());
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(OO_Tabular) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-  }
-  void printRatio() const {
-    auto plain = times_.find("PlainLoop");
-    auto library = times_.find("TweenLibrary");
-    if (plain == times_.end() || library == times_.end()) return;
-    std::printf("\nper frame of 10,000 running tweens, tween library / plain loop (same run): %.2f\n",
-                library->second / plain->second);
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 BENCHMARK(PlainLoop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TweenLibrary)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatio();
-  benchmark::Shutdown();
-  return 0;
+  // Per frame of 10,000 running tweens.
+  return bench::runWithRatios(argc, argv, {{"TweenLibrary", "PlainLoop"}});
 }

@@ -6,11 +6,10 @@
 // hit test over the bare geometry.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/support/Ratios.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
@@ -95,36 +94,12 @@ void PlainRectLoop(benchmark::State& state) {
   benchmark::DoNotOptimize(hits);
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(OO_Tabular) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-  }
-  void printRatio() const {
-    auto plain = times_.find("PlainRectLoop");
-    auto canvas = times_.find("CanvasHitTest");
-    if (plain == times_.end() || canvas == times_.end()) return;
-    std::printf("\nper hit test over 2,000 elements, event system / plain rectangle loop (same run): %.2f\n",
-                canvas->second / plain->second);
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 BENCHMARK(PlainRectLoop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CanvasHitTest)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatio();
-  benchmark::Shutdown();
-  return 0;
+  // Per hit test over 2,000 elements.
+  return bench::runWithRatios(argc, argv, {{"CanvasHitTest", "PlainRectLoop"}});
 }
