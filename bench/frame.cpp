@@ -8,7 +8,6 @@
 #include "bench/support/Ratios.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/log/Log.h"
 #include "engine/runtime/RoutineScheduler.h"
 #include "engine/runtime/World.h"
 

@@ -5,34 +5,22 @@
 #include "engine/tween/Tweens.h"
 
 namespace engine {
-namespace {
-
-// The setters capture the source: the tween targets it and never calls them
-// once it is gone.
-Tweener<float>& onSource(AudioSource& source, Tweener<float>::Getter get, Tweener<float>::Setter set, float to,
-                         float duration) {
-  Tweener<float>& tween = Tweens::make<float>(std::move(get), std::move(set), to, duration);
-  tween.setTarget(&source);
-  return tween;
-}
-
-}  // namespace
 
 Tweener<float>& AudioTweens::volume(AudioSource& source, float to, float duration) {
   AudioSource* s = &source;
-  return onSource(
+  return Tweens::makeOn<float>(
       source, [s] { return s->volume(); }, [s](const float& v) { s->setVolume(v); }, to, duration);
 }
 
 Tweener<float>& AudioTweens::pitch(AudioSource& source, float to, float duration) {
   AudioSource* s = &source;
-  return onSource(
+  return Tweens::makeOn<float>(
       source, [s] { return s->pitch(); }, [s](const float& v) { s->setPitch(v); }, to, duration);
 }
 
 Tweener<float>& AudioTweens::time(AudioSource& source, float to, float duration) {
   AudioSource* s = &source;
-  return onSource(
+  return Tweens::makeOn<float>(
       source, [s] { return s->time(); }, [s](const float& v) { s->setTime(v); }, to, duration);
 }
 

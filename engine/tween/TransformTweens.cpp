@@ -9,19 +9,9 @@
 namespace engine {
 namespace {
 
-// The setters capture the Transform itself: the tween targets it and never
-// calls them once it is gone.
-template <typename T>
-Tweener<T>& onTransform(Transform& t, typename Tweener<T>::Getter get, typename Tweener<T>::Setter set, T end,
-                        float duration) {
-  Tweener<T>& tween = Tweens::make<T>(std::move(get), std::move(set), end, duration);
-  tween.setTarget(&t);
-  return tween;
-}
-
 Tweener<float>& axisTween(Transform& t, float to, float duration, bool local, int axis) {
   Transform* p = &t;
-  return onTransform<float>(
+  return Tweens::makeOn<float>(
       t, [p, local, axis] { return (local ? p->localPosition() : p->position())[axis]; },
       [p, local, axis](const float& v) {
         Vec3 pos = local ? p->localPosition() : p->position();
@@ -36,7 +26,7 @@ Tweener<float>& axisTween(Transform& t, float to, float duration, bool local, in
 
 Tweener<float>& scaleAxis(Transform& t, float to, float duration, int axis) {
   Transform* p = &t;
-  return onTransform<float>(
+  return Tweens::makeOn<float>(
       t, [p, axis] { return p->localScale()[axis]; },
       [p, axis](const float& v) {
         Vec3 s = p->localScale();
@@ -50,7 +40,7 @@ Tweener<Vec3>& eulerTween(Transform& t, Vec3 euler, float duration, RotateMode m
   Transform* p = &t;
   if (mode == RotateMode::WorldAxisAdd || mode == RotateMode::LocalAxisAdd) {
     const bool ownAxes = mode == RotateMode::LocalAxisAdd;
-    Tweener<Vec3>& tween = onTransform<Vec3>(
+    Tweener<Vec3>& tween = Tweens::makeOn<Vec3>(
         t, [] { return Vec3(0.0f); },
         [p, local, ownAxes](const Vec3& delta) {
           const Quat turn = math::fromEuler(delta);
@@ -65,7 +55,7 @@ Tweener<Vec3>& eulerTween(Transform& t, Vec3 euler, float duration, RotateMode m
     tween.setBlendable();
     return tween;
   }
-  Tweener<Vec3>& tween = onTransform<Vec3>(
+  Tweener<Vec3>& tween = Tweens::makeOn<Vec3>(
       t, [p, local] { return local ? p->localEulerAngles() : p->eulerAngles(); },
       [p, local](const Vec3& angles) {
         if (local)
@@ -81,7 +71,7 @@ Tweener<Vec3>& eulerTween(Transform& t, Vec3 euler, float duration, RotateMode m
 // A tween that stays at its start plus an offset shape.
 Tweener<Vec3>& shaped(Transform& t, Tweener<Vec3>::Getter get, Tweener<Vec3>::Setter set, float duration,
                       std::function<Vec3(float)> offset) {
-  Tweener<Vec3>& tween = onTransform<Vec3>(t, std::move(get), std::move(set), Vec3(0.0f), duration);
+  Tweener<Vec3>& tween = Tweens::makeOn<Vec3>(t, std::move(get), std::move(set), Vec3(0.0f), duration);
   tween.setRelative();
   tween.setEase(Ease::Linear);
   tween.setShape([offset = std::move(offset)](const Vec3& start, const Vec3&, float f) { return start + offset(f); });
@@ -121,7 +111,7 @@ Tweener<Vec3>::Setter setLocalEuler(Transform* p) {
 
 Tweener<Vec3>& TransformTweens::move(Transform& t, Vec3 to, float duration) {
   Transform* p = &t;
-  return onTransform<Vec3>(
+  return Tweens::makeOn<Vec3>(
       t, [p] { return p->position(); }, [p](const Vec3& v) { p->setPosition(v); }, to, duration);
 }
 Tweener<float>& TransformTweens::moveX(Transform& t, float to, float duration) {
@@ -135,7 +125,7 @@ Tweener<float>& TransformTweens::moveZ(Transform& t, float to, float duration) {
 }
 
 Tweener<Vec3>& TransformTweens::localMove(Transform& t, Vec3 to, float duration) {
-  return onTransform<Vec3>(t, localPosition(&t), setLocalPosition(&t), to, duration);
+  return Tweens::makeOn<Vec3>(t, localPosition(&t), setLocalPosition(&t), to, duration);
 }
 Tweener<float>& TransformTweens::localMoveX(Transform& t, float to, float duration) {
   return axisTween(t, to, duration, true, 0);
@@ -156,17 +146,17 @@ Tweener<Vec3>& TransformTweens::localRotate(Transform& t, Vec3 eulerDegrees, flo
 
 Tweener<Quat>& TransformTweens::rotateQuaternion(Transform& t, Quat to, float duration) {
   Transform* p = &t;
-  return onTransform<Quat>(
+  return Tweens::makeOn<Quat>(
       t, [p] { return p->rotation(); }, [p](const Quat& q) { p->setRotation(q); }, to, duration);
 }
 Tweener<Quat>& TransformTweens::localRotateQuaternion(Transform& t, Quat to, float duration) {
   Transform* p = &t;
-  return onTransform<Quat>(
+  return Tweens::makeOn<Quat>(
       t, [p] { return p->localRotation(); }, [p](const Quat& q) { p->setLocalRotation(q); }, to, duration);
 }
 
 Tweener<Vec3>& TransformTweens::scale(Transform& t, Vec3 to, float duration) {
-  return onTransform<Vec3>(t, localScale(&t), setLocalScale(&t), to, duration);
+  return Tweens::makeOn<Vec3>(t, localScale(&t), setLocalScale(&t), to, duration);
 }
 Tweener<Vec3>& TransformTweens::scale(Transform& t, float to, float duration) { return scale(t, Vec3(to), duration); }
 Tweener<float>& TransformTweens::scaleX(Transform& t, float to, float duration) {
@@ -181,14 +171,14 @@ Tweener<float>& TransformTweens::scaleZ(Transform& t, float to, float duration) 
 
 Tweener<Vec3>& TransformTweens::blendableMoveBy(Transform& t, Vec3 by, float duration) {
   Transform* p = &t;
-  Tweener<Vec3>& tween = onTransform<Vec3>(
+  Tweener<Vec3>& tween = Tweens::makeOn<Vec3>(
       t, [] { return Vec3(0.0f); }, [p](const Vec3& d) { p->setPosition(p->position() + d); }, by, duration);
   tween.setBlendable();
   return tween;
 }
 Tweener<Vec3>& TransformTweens::blendableLocalMoveBy(Transform& t, Vec3 by, float duration) {
   Transform* p = &t;
-  Tweener<Vec3>& tween = onTransform<Vec3>(
+  Tweener<Vec3>& tween = Tweens::makeOn<Vec3>(
       t, [] { return Vec3(0.0f); }, [p](const Vec3& d) { p->setLocalPosition(p->localPosition() + d); }, by, duration);
   tween.setBlendable();
   return tween;
@@ -202,7 +192,7 @@ Tweener<Vec3>& TransformTweens::blendableLocalRotateBy(Transform& t, Vec3 eulerD
 }
 Tweener<Vec3>& TransformTweens::blendableScaleBy(Transform& t, Vec3 by, float duration) {
   Transform* p = &t;
-  Tweener<Vec3>& tween = onTransform<Vec3>(
+  Tweener<Vec3>& tween = Tweens::makeOn<Vec3>(
       t, [] { return Vec3(0.0f); }, [p](const Vec3& d) { p->setLocalScale(p->localScale() + d); }, by, duration);
   tween.setBlendable();
   return tween;

@@ -43,6 +43,15 @@ class Tweens {
     return manager.add(
         std::make_unique<Tweener<T>>(manager.settings, std::move(getter), std::move(setter), end, duration));
   }
+  // A tween that targets `target`: it dies with it, and its getter and setter
+  // (which may capture the target) are never called once it is gone.
+  template <typename T>
+  static Tweener<T>& makeOn(Object& target, typename Tweener<T>::Getter getter, typename Tweener<T>::Setter setter,
+                            T end, float duration) {
+    Tweener<T>& tween = make<T>(std::move(getter), std::move(setter), end, duration);
+    tween.setTarget(&target);
+    return tween;
+  }
   static Tweener<float>& to(Tweener<float>::Getter getter, Tweener<float>::Setter setter, float end, float duration);
   static Tweener<int>& to(Tweener<int>::Getter getter, Tweener<int>::Setter setter, int end, float duration);
   static Tweener<Vec2>& to(Tweener<Vec2>::Getter getter, Tweener<Vec2>::Setter setter, Vec2 end, float duration);

@@ -12,19 +12,9 @@
 namespace engine {
 namespace {
 
-// The setters capture the component itself: the tween targets it and never
-// calls them once it is gone.
-template <typename T>
-Tweener<T>& on(Object& target, typename Tweener<T>::Getter get, typename Tweener<T>::Setter set, T end,
-               float duration) {
-  Tweener<T>& tween = Tweens::make<T>(std::move(get), std::move(set), end, duration);
-  tween.setTarget(&target);
-  return tween;
-}
-
 Tweener<float>& anchorAxis(RectTransform& rect, float to, float duration, int axis) {
   RectTransform* r = &rect;
-  return on<float>(
+  return Tweens::makeOn<float>(
       rect, [r, axis] { return r->anchoredPosition()[axis]; },
       [r, axis](const float& v) {
         Vec2 p = r->anchoredPosition();
@@ -36,7 +26,7 @@ Tweener<float>& anchorAxis(RectTransform& rect, float to, float duration, int ax
 
 Tweener<Vec2>& shapedAnchor(RectTransform& rect, float duration, std::function<Vec2(float)> offset) {
   RectTransform* r = &rect;
-  Tweener<Vec2>& tween = on<Vec2>(
+  Tweener<Vec2>& tween = Tweens::makeOn<Vec2>(
       rect, [r] { return r->anchoredPosition(); }, [r](const Vec2& p) { r->setAnchoredPosition(p); }, Vec2(0.0f),
       duration);
   tween.setRelative();
@@ -49,7 +39,7 @@ Tweener<Vec2>& shapedAnchor(RectTransform& rect, float duration, std::function<V
 
 Tweener<Vec2>& UiTweens::anchorPos(RectTransform& rect, Vec2 to, float duration) {
   RectTransform* r = &rect;
-  return on<Vec2>(
+  return Tweens::makeOn<Vec2>(
       rect, [r] { return r->anchoredPosition(); }, [r](const Vec2& p) { r->setAnchoredPosition(p); }, to, duration);
 }
 Tweener<float>& UiTweens::anchorPosX(RectTransform& rect, float to, float duration) {
@@ -61,7 +51,7 @@ Tweener<float>& UiTweens::anchorPosY(RectTransform& rect, float to, float durati
 
 Tweener<Vec2>& UiTweens::sizeDelta(RectTransform& rect, Vec2 to, float duration) {
   RectTransform* r = &rect;
-  return on<Vec2>(
+  return Tweens::makeOn<Vec2>(
       rect, [r] { return r->sizeDelta(); }, [r](const Vec2& s) { r->setSizeDelta(s); }, to, duration);
 }
 
@@ -81,25 +71,25 @@ Tweener<Vec2>& UiTweens::shakeAnchorPos(RectTransform& rect, float duration, Vec
 
 Tweener<Color>& UiTweens::color(Graphic& graphic, Color to, float duration) {
   Graphic* g = &graphic;
-  return on<Color>(
+  return Tweens::makeOn<Color>(
       graphic, [g] { return g->color; }, [g](const Color& c) { g->color = c; }, to, duration);
 }
 
 Tweener<float>& UiTweens::fade(Graphic& graphic, float alpha, float duration) {
   Graphic* g = &graphic;
-  return on<float>(
+  return Tweens::makeOn<float>(
       graphic, [g] { return g->color.a; }, [g](const float& a) { g->color.a = a; }, alpha, duration);
 }
 
 Tweener<float>& UiTweens::fade(CanvasGroup& group, float alpha, float duration) {
   CanvasGroup* g = &group;
-  return on<float>(
+  return Tweens::makeOn<float>(
       group, [g] { return g->alpha; }, [g](const float& a) { g->alpha = a; }, alpha, duration);
 }
 
 Tweener<float>& UiTweens::fillAmount(Image& image, float to, float duration) {
   Image* i = &image;
-  return on<float>(
+  return Tweens::makeOn<float>(
       image, [i] { return i->fillAmount(); }, [i](const float& v) { i->setFillAmount(v); }, to, duration);
 }
 
