@@ -1,6 +1,7 @@
 #include "engine/core/SceneHost.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -15,21 +16,36 @@ SceneHost*& currentHost() {
 
 SceneHost* hostOf(const SceneObject& o) { return o.scene() ? &o.scene()->host() : nullptr; }
 
-// Callbacks may add, remove or destroy siblings and components; walks go over
-// snapshots and skip whatever died meanwhile.
-std::vector<Ref<Component>> componentSnapshot(const SceneObject& o) {
-  std::vector<Ref<Component>> out;
-  out.reserve(o.components().size());
-  for (auto& c : o.components()) out.emplace_back(c.get());
-  return out;
-}
+// Callbacks may add, remove or destroy siblings and components, so walks go
+// over snapshots and skip whatever died meanwhile. Walks nest (a callback may
+// activate another tree), so their snapshots share one stack per type: each
+// takes the top and gives it back on leaving, and once the stack has grown a
+// walk allocates nothing. Entries are read by index because a nested walk may
+// move the stack.
+template <typename T>
+class Snapshot {
+ public:
+  template <typename Owners>
+  explicit Snapshot(const Owners& items) : base_(stack().size()), count_(items.size()) {
+    for (auto& item : items) stack().emplace_back(item.get());
+  }
+  ~Snapshot() { stack().erase(stack().begin() + static_cast<std::ptrdiff_t>(base_), stack().end()); }
+  Snapshot(const Snapshot&) = delete;
+  Snapshot& operator=(const Snapshot&) = delete;
 
-std::vector<Ref<SceneObject>> childSnapshot(const SceneObject& o) {
-  std::vector<Ref<SceneObject>> out;
-  out.reserve(o.children().size());
-  for (auto& c : o.children()) out.emplace_back(c.get());
-  return out;
-}
+  size_t size() const { return count_; }
+  // Null once the entry has died.
+  T* operator[](size_t i) const { return stack()[base_ + i].get(); }
+
+ private:
+  static std::vector<Ref<T>>& stack() {
+    thread_local std::vector<Ref<T>> entries;
+    return entries;
+  }
+
+  size_t base_;
+  size_t count_;
+};
 
 }  // namespace
 
@@ -121,13 +137,17 @@ void SceneHost::activateTree(SceneObject& root) {
   if (!root.scene() || !root.activeInHierarchy()) return;
   Ref<SceneObject> self{&root};
   root.everActivated_ = true;
-  for (Ref<Component>& c : componentSnapshot(root)) {
+  Snapshot<Component> components(root.components());
+  for (size_t i = 0; i < components.size(); ++i) {
+    Component* c = components[i];
     if (!c || !self || !root.activeInHierarchy()) break;
     activateComponent(*c);
   }
   if (!self) return;
-  for (Ref<SceneObject>& child : childSnapshot(root)) {
+  Snapshot<SceneObject> children(root.children());
+  for (size_t i = 0; i < children.size(); ++i) {
     if (!self || !root.activeInHierarchy()) return;
+    SceneObject* child = children[i];
     if (child && child->parent() == &root && child->activeSelf()) activateTree(*child);
   }
 }
@@ -135,30 +155,37 @@ void SceneHost::activateTree(SceneObject& root) {
 void SceneHost::deactivateTree(SceneObject& root) {
   if (!root.scene() || root.activeInHierarchy()) return;
   Ref<SceneObject> self{&root};
-  for (Ref<Component>& c : componentSnapshot(root)) {
+  Snapshot<Component> components(root.components());
+  for (size_t i = 0; i < components.size(); ++i) {
     if (!self || root.activeInHierarchy()) break;
+    Component* c = components[i];
     if (c && c->live_) makeDead(*c);
   }
   if (!self) return;
   hostOf(root)->objectDeactivated(root);
-  for (Ref<SceneObject>& child : childSnapshot(root)) {
+  Snapshot<SceneObject> children(root.children());
+  for (size_t i = 0; i < children.size(); ++i) {
     if (!self || root.activeInHierarchy()) return;
+    SceneObject* child = children[i];
     if (child && child->parent() == &root) deactivateTree(*child);
   }
 }
 
 void SceneHost::callOnDestroy(SceneObject& o) {
-  for (Ref<Component>& c : componentSnapshot(o)) {
+  Snapshot<Component> components(o.components());
+  for (size_t i = 0; i < components.size(); ++i) {
+    Component* c = components[i];
     if (!c) continue;
     SceneHost* host = hostOf(o);
     if (c->created_) {
       c->created_ = false;
       c->onDestroy();
     }
-    if (c && host) host->componentDestroyed(*c);
+    if (host && components[i]) host->componentDestroyed(*c);
   }
-  for (Ref<SceneObject>& child : childSnapshot(o))
-    if (child) callOnDestroy(*child);
+  Snapshot<SceneObject> children(o.children());
+  for (size_t i = 0; i < children.size(); ++i)
+    if (SceneObject* child = children[i]) callOnDestroy(*child);
 }
 
 void SceneHost::destroyNow(SceneObject& o) {

@@ -17,6 +17,7 @@ class Recorder : public Behaviour {
  public:
   std::function<void(Recorder&)> whenCreated;
   std::function<void(Recorder&)> whenActivated;
+  std::function<void(Recorder&)> whenDestroyed;
   void onCreate() override {
     record("create");
     if (whenCreated) whenCreated(*this);
@@ -28,7 +29,10 @@ class Recorder : public Behaviour {
   void onStart() override { record("start"); }
   void onUpdate() override { record("update"); }
   void onDeactivate() override { record("deactivate"); }
-  void onDestroy() override { record("destroy"); }
+  void onDestroy() override {
+    record("destroy");
+    if (whenDestroyed) whenDestroyed(*this);
+  }
 
  private:
   void record(const char* what) { calls.push_back(object().name() + "." + what); }
@@ -86,6 +90,46 @@ TEST_F(LifecycleTest, ActivationInsideActivationIsSynchronous) {
   calls.clear();
   first.setActive(true);
   EXPECT_EQ(calls, (std::vector<std::string>{"first.create", "first.activate", "other.create", "other.activate"}));
+}
+
+// Walks nest: a callback that brings up or tears down a wide tree must leave
+// the walk it interrupted intact, with what it killed skipped.
+TEST_F(LifecycleTest, NestedWalksLeaveTheOuterWalkIntactAndSkipWhatDied) {
+  constexpr int kWidth = 64;
+  SceneObject& wide = makeObject("wide");
+  wide.setActive(false);
+  for (int i = 0; i < kWidth; ++i) {
+    wide.addComponent<Recorder>();
+    makeObject("w", &wide).addComponent<Recorder>();
+  }
+  SceneObject& root = makeInactiveTree();
+  SceneObject& a = *root.children()[0];
+  SceneObject& b = *root.children()[1];
+  Recorder& first = *a.getComponent<Recorder>();
+  Recorder& second = *a.addComponent<Recorder>();
+  first.whenActivated = [&](Recorder&) {
+    wide.setActive(true);
+    destroyImmediate(&b);
+  };
+  root.setActive(true);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "wide.activate"), kWidth);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "w.activate"), kWidth);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "a.activate"), 2);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "b.create"), 0);
+  EXPECT_EQ(calls.back(), "a.activate");
+
+  calls.clear();
+  first.whenDestroyed = [&](Recorder&) {
+    destroyImmediate(&wide);
+    destroyImmediate(&second);
+  };
+  Ref<SceneObject> aRef{&a};
+  destroyImmediate(&root);
+  EXPECT_FALSE(aRef);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "wide.destroy"), kWidth);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "w.destroy"), kWidth);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "a.destroy"), 2);
+  EXPECT_EQ(calls.back(), "a.destroy");
 }
 
 TEST_F(LifecycleTest, DisabledBehaviourIsCreatedButNotActivated) {
