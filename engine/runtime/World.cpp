@@ -94,18 +94,38 @@ int World::addHook(FramePhase phase, std::function<void()> hook) {
 }
 
 void World::removeHook(int id) {
-  for (auto& list : hooks_)
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const Hook& h) { return h.id == id; }), list.end());
+  for (auto& list : hooks_) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const Hook& h) { return h.id == id; });
+    if (it == list.end()) continue;
+    // A walk may be inside this very hook: leave it in place, unrun, until the walk ends.
+    if (hookWalks_ > 0) {
+      it->id = kRemovedHook;
+      hooksRemoved_ = true;
+    } else {
+      list.erase(it);
+    }
+    return;
+  }
 }
 
 void World::runHooks(FramePhase phase) {
   auto& list = hooks_[static_cast<size_t>(phase)];
-  // By index: a hook may add hooks, which then first run next frame.
-  size_t count = list.size();
-  for (size_t i = 0; i < count && i < list.size(); ++i) {
-    auto fn = list[i].fn;
-    fn();
-  }
+  // Hooks added meanwhile first run next frame.
+  const size_t count = list.size();
+  struct Walk {
+    World& world;
+    explicit Walk(World& w) : world(w) { ++world.hookWalks_; }
+    ~Walk() {
+      if (--world.hookWalks_ == 0 && world.hooksRemoved_) world.dropRemovedHooks();
+    }
+  } walk{*this};
+  for (size_t i = 0; i < count; ++i)
+    if (list[i].id != kRemovedHook) list[i].fn();
+}
+
+void World::dropRemovedHooks() {
+  for (auto& list : hooks_) std::erase_if(list, [](const Hook& h) { return h.id == kRemovedHook; });
+  hooksRemoved_ = false;
 }
 
 void World::runStarts() {

@@ -12,6 +12,7 @@
 // onStart runs for newly live behaviours before the fixed steps and again
 // before onUpdate. Headless frames are `clock().frameTime` long (1/60 s) and
 // fully deterministic.
+#include <deque>
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -112,8 +113,9 @@ class World : public SceneHost {
   void queueDestroy(Object& target, float delaySeconds) override;
 
  private:
+  static constexpr int kRemovedHook = 0;
   struct Hook {
-    int id;
+    int id;  // kRemovedHook once removed during a walk
     std::function<void()> fn;
   };
   struct PendingDestroy {
@@ -125,6 +127,7 @@ class World : public SceneHost {
 
   void advanceClock(float dt);
   void runHooks(FramePhase phase);
+  void dropRemovedHooks();
   void runStarts();
   void runBehaviours(Callback callback);
   void runFixedSteps();
@@ -138,8 +141,11 @@ class World : public SceneHost {
   size_t liveHoles_ = 0;
   std::vector<Ref<Behaviour>> toStart_;
   std::vector<PendingDestroy> pendingDestroy_;
-  std::vector<std::vector<Hook>> hooks_;
+  // Per phase; a deque, so adding a hook never moves one that is running.
+  std::vector<std::deque<Hook>> hooks_;
   int nextHookId_ = 1;
+  int hookWalks_ = 0;
+  bool hooksRemoved_ = false;
   std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
   std::vector<WorldSystem*> systemOrder_;
   World* previous_ = nullptr;

@@ -89,5 +89,36 @@ TEST_F(FrameOrderTest, TimeScaleStopsScaledTimeButNotRealTime) {
   EXPECT_EQ(Time::frameCount(), 30);
 }
 
+// Hooks change their own phase's list while it runs: removals take effect at
+// once (a hook may remove itself), additions from the next frame.
+TEST_F(FrameOrderTest, HooksMayAddAndRemoveHooksWhileTheirPhaseRuns) {
+  int selfRemoving = 0;
+  int removedByOther = 0;
+  int added = 0;
+  int selfHook = 0;
+  int victimHook = 0;
+  bool addedHook = false;
+  selfHook = world.addHook(FramePhase::AfterUpdate, [&] {
+    ++selfRemoving;
+    world.removeHook(selfHook);
+  });
+  hook(FramePhase::AfterUpdate, "after self-removal");
+  world.addHook(FramePhase::AfterUpdate, [&] {
+    world.removeHook(victimHook);
+    if (!addedHook) world.addHook(FramePhase::AfterUpdate, [&] { ++added; });
+    addedHook = true;
+  });
+  victimHook = world.addHook(FramePhase::AfterUpdate, [&] { ++removedByOther; });
+  stepFrames(1);
+  EXPECT_EQ(selfRemoving, 1);
+  EXPECT_EQ(phases, (std::vector<std::string>{"after self-removal"}));
+  EXPECT_EQ(removedByOther, 0);
+  EXPECT_EQ(added, 0);
+  stepFrames(2);
+  EXPECT_EQ(selfRemoving, 1);
+  EXPECT_EQ(phases.size(), 3u);
+  EXPECT_EQ(added, 2);
+}
+
 }  // namespace
 }  // namespace engine
