@@ -90,23 +90,13 @@ std::optional<Options> parseOptions(int argc, char** argv) {
   return options;
 }
 
-const char* levelPrefix(engine::LogLevel level) {
-  switch (level) {
-    case engine::LogLevel::Info: return "";
-    case engine::LogLevel::Warning: return "warning: ";
-    case engine::LogLevel::Error: return "error: ";
-    case engine::LogLevel::Exception: return "exception: ";
-  }
-  return "";
-}
-
 // Prints every log line, with the frame it was written in, while alive.
 class FrameLog {
  public:
   explicit FrameLog(const engine::World& world) {
     engine::Log::setConsoleOutput(false);
     sink_ = engine::Log::addSink([&world](const engine::LogEntry& e) {
-      std::cout << "[frame " << world.clock().frameCount << "] " << levelPrefix(e.level) << e.text << '\n';
+      std::cout << "[frame " << world.clock().frameCount << "] " << engine::logLevelPrefix(e.level) << e.text << '\n';
     });
   }
   ~FrameLog() {

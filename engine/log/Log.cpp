@@ -24,7 +24,9 @@ LogState& state() {
   return s;
 }
 
-const char* prefix(LogLevel level) {
+}  // namespace
+
+const char* logLevelPrefix(LogLevel level) {
   switch (level) {
     case LogLevel::Info: return "";
     case LogLevel::Warning: return "warning: ";
@@ -33,8 +35,6 @@ const char* prefix(LogLevel level) {
   }
   return "";
 }
-
-}  // namespace
 
 void Log::info(std::string_view text) { write(LogLevel::Info, text); }
 void Log::warning(std::string_view text) { write(LogLevel::Warning, text); }
@@ -46,7 +46,7 @@ void Log::write(LogLevel level, std::string_view text) {
   if (!s.enabled) return;
   LogEntry entry{level, std::string(text)};
   std::lock_guard lock(s.mutex);
-  if (s.console) std::cerr << prefix(level) << entry.text << '\n';
+  if (s.console) std::cerr << logLevelPrefix(level) << entry.text << '\n';
   for (auto& [id, sink] : s.sinks) sink(entry);
 }
 

@@ -18,6 +18,10 @@ struct LogEntry {
   std::string text;
 };
 
+// What precedes a line of this level on the console: "warning: ", "error: ",
+// "exception: ", nothing for info.
+const char* logLevelPrefix(LogLevel level);
+
 class Log {
  public:
   static void info(std::string_view text);
