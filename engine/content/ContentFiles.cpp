@@ -36,6 +36,12 @@ std::string syntaxDetail(const std::string& what) {
   return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 
+std::optional<std::vector<unsigned char>> readFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 }  // namespace
 
 const std::filesystem::path& ContentFiles::root() { return rootFolder(); }
@@ -55,10 +61,15 @@ bool ContentFiles::isPlainPath(std::string_view path) {
   return path.find('\\') == std::string_view::npos && path.find('\0') == std::string_view::npos;
 }
 
-std::optional<std::filesystem::path> ContentFiles::find(std::string_view resourcePath, std::string_view extension) {
-  if (!isPlainPath(resourcePath)) return std::nullopt;
+std::string ContentFiles::fileName(std::string_view resourcePath, std::string_view extension) {
   std::filesystem::path file = rootFolder() / std::string(resourcePath);
   file += std::string(extension);
+  return file.string();
+}
+
+std::optional<std::filesystem::path> ContentFiles::find(std::string_view resourcePath, std::string_view extension) {
+  if (!isPlainPath(resourcePath)) return std::nullopt;
+  std::filesystem::path file = fileName(resourcePath, extension);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
   return file;
@@ -67,18 +78,14 @@ std::optional<std::filesystem::path> ContentFiles::find(std::string_view resourc
 std::optional<std::vector<unsigned char>> ContentFiles::readBytes(std::string_view resourcePath,
                                                                   std::string_view extension) {
   auto file = find(resourcePath, extension);
-  if (!file) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return file ? readFile(*file) : std::nullopt;
 }
 
 std::optional<Json> ContentFiles::readJson(std::string_view resourcePath) {
-  auto bytes = readBytes(resourcePath, ".json");
+  auto file = find(resourcePath, ".json");
+  auto bytes = file ? readFile(*file) : std::nullopt;
   if (!bytes) return std::nullopt;
-  std::filesystem::path file = rootFolder() / std::string(resourcePath);
-  file += ".json";
-  return parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), file.string());
+  return parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), file->string());
 }
 
 Json ContentFiles::parse(std::string_view text, const std::string& file) {

@@ -26,6 +26,9 @@ class ContentFiles {
   static void setRoot(std::filesystem::path root);
 
   static bool isPlainPath(std::string_view resourcePath);
+  // The name of the file `root/resourcePath + extension`, for messages and
+  // readers; nothing is checked.
+  static std::string fileName(std::string_view resourcePath, std::string_view extension);
   // The file `root/resourcePath + extension` ("." included, e.g. ".json") when
   // it exists and the path is plain.
   static std::optional<std::filesystem::path> find(std::string_view resourcePath, std::string_view extension);

@@ -53,7 +53,7 @@ std::shared_ptr<ResourceRequest> ContentLibrary::loadAsync(std::string_view path
 
 void ContentLibrary::loadScene(std::string_view name) {
   std::string path = "scenes/" + std::string(name);
-  std::string file = (ContentFiles::root() / (path + ".json")).string();
+  std::string file = ContentFiles::fileName(path, ".json");
   std::optional<Json> json = ContentFiles::isPlainPath(name) && name.find('/') == std::string_view::npos
                                  ? ContentFiles::readJson(path)
                                  : std::nullopt;
@@ -71,7 +71,7 @@ void ContentLibrary::loadScene(std::string_view name) {
 std::shared_ptr<SceneLoadRequest> ContentLibrary::loadSceneAdditiveAsync(std::string_view name) {
   auto request = std::make_shared<SceneLoadRequest>(std::string(name));
   if (!ContentFiles::isPlainPath(name) || name.find('/') != std::string_view::npos) {
-    std::string message = (ContentFiles::root() / "scenes" / (std::string(name) + ".json")).string() +
+    std::string message = ContentFiles::fileName("scenes/" + std::string(name), ".json") +
                           ": no such scene \"" + std::string(name) + "\"";
     recordError(message);
     request->finish(message);

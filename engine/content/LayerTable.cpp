@@ -46,7 +46,7 @@ const LayerTable& LayerTable::current() {
 const LayerTable& LayerTable::load() {
   Current& s = state();
   std::optional<Json> json = ContentFiles::readJson("layers");
-  s.table = json ? parse(*json, (ContentFiles::root() / "layers.json").string()) : LayerTable();
+  s.table = json ? parse(*json, ContentFiles::fileName("layers", ".json")) : LayerTable();
   s.loadedFrom = ContentFiles::root();
   s.loaded = true;
   return s.table;

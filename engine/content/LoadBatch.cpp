@@ -10,12 +10,6 @@ namespace engine {
 
 namespace {
 
-std::string contentFile(const std::string& path, const std::string& extension) {
-  std::filesystem::path file = ContentFiles::root() / path;
-  file += extension;
-  return file.string();
-}
-
 Object* resultOf(ContentReader& reader) {
   if (reader.kind() == ContentReader::Kind::Asset) return reader.asset();
   auto roots = reader.roots();
@@ -43,7 +37,7 @@ Object* LoadBatch::require(const std::string& path) {
 Object* LoadBatch::loadFile(const std::string& path) {
   if (!ContentFiles::isPlainPath(path)) return nullptr;
   if (std::optional<Json> json = ContentFiles::readJson(path)) {
-    auto reader = std::make_unique<ContentReader>(path, contentFile(path, ".json"), std::move(*json));
+    auto reader = std::make_unique<ContentReader>(path, ContentFiles::fileName(path, ".json"), std::move(*json));
     if (reader->kind() == ContentReader::Kind::Scene)
       throw ContentError(ContentErrorPlace{reader->file()}, "a scene file is not a resource (load it as a scene)");
     reader->build();
@@ -52,14 +46,15 @@ Object* LoadBatch::loadFile(const std::string& path) {
   for (auto& [extension, decode] : ResourceFileLoaders::all()) {
     auto bytes = ContentFiles::readBytes(path, extension);
     if (!bytes) continue;
+    const std::string file = ContentFiles::fileName(path, extension);
     auto entry = std::make_unique<Entry>();
     entry->path = path;
     try {
-      entry->decoded = decode(*bytes, contentFile(path, extension));
+      entry->decoded = decode(*bytes, file);
     } catch (const std::exception& e) {
-      throw ContentError(ContentErrorPlace{contentFile(path, extension)}, e.what());
+      throw ContentError(ContentErrorPlace{file}, e.what());
     }
-    if (!entry->decoded) throw ContentError(ContentErrorPlace{contentFile(path, extension)}, "could not be decoded");
+    if (!entry->decoded) throw ContentError(ContentErrorPlace{file}, "could not be decoded");
     entry->result = entry->decoded.get();
     entries_.push_back(std::move(entry));
     return entries_.back()->result;
@@ -85,13 +80,13 @@ Object* LoadBatch::resolveOutside(const ReferenceText& reference) {
   Object* found = require(reference.resourcePath);
   if (reference.kind == ReferenceText::Kind::Asset) {
     if (!found) throw FieldError("reference \"" + text + "\" names no asset: no file " +
-                                 contentFile(reference.resourcePath, ".json"));
+                                 ContentFiles::fileName(reference.resourcePath, ".json"));
     if (dynamic_cast<SceneObject*>(found))
       throw FieldError("reference \"" + text + "\" names a template; write \"res:" + reference.resourcePath + "\"");
     return found;
   }
   if (!found) throw FieldError("reference \"" + text + "\" names no template: no file " +
-                               contentFile(reference.resourcePath, ".json"));
+                               ContentFiles::fileName(reference.resourcePath, ".json"));
   auto* root = dynamic_cast<SceneObject*>(found);
   if (!root) throw FieldError("reference \"" + text + "\" names an asset; write \"asset:" + reference.resourcePath + "\"");
   if (!reference.namesObject) return root;

@@ -62,7 +62,7 @@ bool LoadJob::parse() {
   if (scene_) {
     std::string path = "scenes/" + scene_->sceneName();
     std::optional<Json> json = ContentFiles::readJson(path);
-    std::string file = (ContentFiles::root() / (path + ".json")).string();
+    std::string file = ContentFiles::fileName(path, ".json");
     if (!json) throw ContentError(ContentErrorPlace{file}, "no such scene \"" + scene_->sceneName() + "\"");
     reader_ = std::make_unique<ContentReader>(path, file, std::move(*json));
     if (reader_->kind() != ContentReader::Kind::Scene)
@@ -76,7 +76,7 @@ bool LoadJob::parse() {
   }
   std::optional<Json> json = ContentFiles::readJson(path);
   if (!json) return false;  // perhaps a file of another kind: the final step decodes it
-  std::string file = (ContentFiles::root() / (path + ".json")).string();
+  std::string file = ContentFiles::fileName(path, ".json");
   reader_ = std::make_unique<ContentReader>(path, file, std::move(*json));
   if (reader_->kind() == ContentReader::Kind::Scene)
     throw ContentError(ContentErrorPlace{file}, "a scene file is not a resource (load it as a scene)");

@@ -8,11 +8,6 @@
 namespace engine {
 namespace {
 
-std::string fileOf(const std::string& resourcePath) {
-  auto found = ContentFiles::find(resourcePath, ".json");
-  return found ? found->string() : (ContentFiles::root() / (resourcePath + ".json")).string();
-}
-
 std::vector<Locale> parseLocales(const Json& json, const std::string& file) {
   auto fail = [&](const std::string& objectPath, const std::string& field, const std::string& detail) {
     throw ContentError(ContentErrorPlace(file, objectPath, field), detail);
@@ -52,13 +47,14 @@ void LocalizationFromContent::loadLocales() {
   if (locales_) return;
   locales_.emplace();
   std::string resourcePath = settings.folder + "/Locales";
+  std::string file = ContentFiles::fileName(resourcePath, ".json");
   try {
     std::optional<Json> json = ContentFiles::readJson(resourcePath);
     if (!json) {
-      Log::warning("Localization: no locale list " + fileOf(resourcePath) + "; no locale is available");
+      Log::warning("Localization: no locale list " + file + "; no locale is available");
       return;
     }
-    *locales_ = parseLocales(*json, fileOf(resourcePath));
+    *locales_ = parseLocales(*json, file);
   } catch (const ContentError& e) {
     Log::error(std::string("Localization: ") + e.what() + "; no locale is available");
     return;
@@ -113,13 +109,14 @@ const StringTable* LocalizationFromContent::table(const std::string& name) {
 
 std::unique_ptr<StringTable> LocalizationFromContent::loadTable(const std::string& name) {
   std::string resourcePath = settings.folder + "/" + name;
+  std::string file = ContentFiles::fileName(resourcePath, ".json");
   try {
     std::optional<Json> json = ContentFiles::readJson(resourcePath);
     if (!json) {
-      Log::warning("Localization: no string table \"" + name + "\" (" + fileOf(resourcePath) + ")");
+      Log::warning("Localization: no string table \"" + name + "\" (" + file + ")");
       return nullptr;
     }
-    return std::make_unique<StringTable>(StringTable::parse(*json, name, fileOf(resourcePath)));
+    return std::make_unique<StringTable>(StringTable::parse(*json, name, file));
   } catch (const ContentError& e) {
     Log::error(std::string("Localization: string table \"") + name + "\" not loaded: " + e.what());
     return nullptr;
