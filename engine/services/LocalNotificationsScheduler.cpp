@@ -22,7 +22,7 @@ struct LocalNotificationsScheduler::State {
   std::vector<NotificationChannel> channels;
   std::vector<Kept> notifications;
 
-  const NotificationChannel* findChannel(const std::string& id) const {
+  NotificationChannel* findChannel(const std::string& id) {
     auto it = std::find_if(channels.begin(), channels.end(), [&](const NotificationChannel& c) { return c.id == id; });
     return it == channels.end() ? nullptr : &*it;
   }
@@ -94,10 +94,8 @@ bool LocalNotificationsScheduler::deliverDue(State& state) {
 
 void LocalNotificationsScheduler::registerChannel(const NotificationChannel& channel) {
   State state = load();
-  auto it = std::find_if(state.channels.begin(), state.channels.end(),
-                         [&](const NotificationChannel& c) { return c.id == channel.id; });
-  if (it == state.channels.end()) state.channels.push_back(channel);
-  else *it = channel;
+  if (NotificationChannel* registered = state.findChannel(channel.id)) *registered = channel;
+  else state.channels.push_back(channel);
   Log::info("Local notifications: channel \"" + channel.id + "\" registered (\"" + channel.name + "\", importance " +
             std::to_string(static_cast<int>(channel.importance)) + ")");
   store(state);
