@@ -49,16 +49,12 @@ class Event {
   }
 
   void remove(ListenerKey key) {
-    auto& list = mutableList();
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const Entry& e) { return e.key == key; }),
-               list.end());
+    std::erase_if(mutableList(), [&](const Entry& e) { return e.key == key; });
   }
 
   // Removes every listener added by one owner (keys carrying that owner).
   void removeOwner(const void* owner) {
-    auto& list = mutableList();
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const Entry& e) { return e.key.owner == owner; }),
-               list.end());
+    std::erase_if(mutableList(), [&](const Entry& e) { return e.key.owner == owner; });
   }
 
   void clear() { mutableList().clear(); }

@@ -13,10 +13,8 @@ void Behaviour::invoke(const std::string& operation, float delaySeconds) {
                " has no operation \"" + operation + "\"");
     return;
   }
-  World* world = World::current();
-  if (!world) return;
-  world->system<RoutineScheduler>().invoke(
-      *this, operation, [this, op] { op->call(*this, OperationArgument{}); }, delaySeconds, -1.0f);
+  if (RoutineScheduler* scheduler = World::currentSystem<RoutineScheduler>())
+    scheduler->invoke(*this, operation, [this, op] { op->call(*this, OperationArgument{}); }, delaySeconds, -1.0f);
 }
 
 }  // namespace engine

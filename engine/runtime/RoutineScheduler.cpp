@@ -229,9 +229,8 @@ void RoutineScheduler::afterUpdate() {
 }
 
 void RoutineScheduler::prune() {
-  entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](auto& e) { return e->done; }), entries_.end());
-  calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](auto& c) { return c.cancelled || !c.owner; }),
-               calls_.end());
+  std::erase_if(entries_, [](auto& e) { return e->done; });
+  std::erase_if(calls_, [](auto& c) { return c.cancelled || !c.owner; });
 }
 
 void RoutineScheduler::invoke(Behaviour& owner, std::string name, std::function<void()> fn, float delay, float rate) {
