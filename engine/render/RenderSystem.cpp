@@ -1,7 +1,5 @@
 #include "engine/render/RenderSystem.h"
 
-#include <algorithm>
-
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/runtime/Time.h"
@@ -17,14 +15,8 @@ RenderSystem::~RenderSystem() { world_.removeHook(hook_); }
 RenderSystem* RenderSystem::current() { return World::currentSystem<RenderSystem>(); }
 RenderSystem* RenderSystem::existing() { return World::existingSystem<RenderSystem>(); }
 
-void RenderSystem::addCamera(Camera& camera) {
-  if (std::find(cameras_.begin(), cameras_.end(), &camera) == cameras_.end()) cameras_.push_back(&camera);
-}
-
-void RenderSystem::removeCamera(Camera& camera) {
-  auto it = std::find(cameras_.begin(), cameras_.end(), &camera);
-  if (it != cameras_.end()) cameras_.erase(it);
-}
+void RenderSystem::addCamera(Camera& camera) { cameras_.add(camera); }
+void RenderSystem::removeCamera(Camera& camera) { cameras_.remove(camera); }
 
 void RenderSystem::addParticleSystem(ParticleSystem& system) { particleSystems_.add(system); }
 void RenderSystem::removeParticleSystem(ParticleSystem& system) { particleSystems_.remove(system); }

@@ -29,7 +29,7 @@ class RenderSystem : public WorldSystem {
   // must not create one while a world shuts down).
   static RenderSystem* existing();
 
-  const std::vector<Camera*>& cameras() const { return cameras_; }
+  const std::vector<Camera*>& cameras() const { return cameras_.items(); }
   void addCamera(Camera& camera);
   void removeCamera(Camera& camera);
 
@@ -47,7 +47,7 @@ class RenderSystem : public WorldSystem {
  private:
   World& world_;
   int hook_ = 0;
-  std::vector<Camera*> cameras_;
+  LiveList<Camera> cameras_;
   LiveList<ParticleSystem> particleSystems_;
   LiveList<TrailRenderer> trails_;
   RenderSettings::Values settings_;

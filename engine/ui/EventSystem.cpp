@@ -17,12 +17,17 @@ constexpr float kMultiClickSeconds = 0.3f;
 // Calls every live handler H on `target`, in component order. Handlers may
 // change the object's components or destroy it: the walk goes over a
 // snapshot and skips whatever died.
+template <typename H>
+bool isLiveHandler(const Component& c) {
+  return dynamic_cast<const H*>(&c) && c.isActiveAndEnabled();
+}
+
 template <typename H, typename F>
 bool execute(SceneObject* target, F&& call) {
   if (!target) return false;
   std::vector<Ref<Component>> handlers;
   for (auto& c : target->components())
-    if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) handlers.emplace_back(c.get());
+    if (isLiveHandler<H>(*c)) handlers.emplace_back(c.get());
   for (Ref<Component>& c : handlers)
     if (Component* live = c.get(); live && live->isActiveAndEnabled()) call(*dynamic_cast<H*>(live));
   return !handlers.empty();
@@ -30,9 +35,8 @@ bool execute(SceneObject* target, F&& call) {
 
 template <typename H>
 bool hasHandler(const SceneObject& object) {
-  for (auto& c : object.components())
-    if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) return true;
-  return false;
+  const auto& components = object.components();
+  return std::any_of(components.begin(), components.end(), [](const auto& c) { return isLiveHandler<H>(*c); });
 }
 
 // The first object from `from` up to its root with a live handler H.
@@ -68,16 +72,11 @@ EventSystem::~EventSystem() { world_.removeHook(hook_); }
 EventSystem* EventSystem::current() { return World::currentSystem<EventSystem>(); }
 EventSystem* EventSystem::existing() { return World::existingSystem<EventSystem>(); }
 
-void EventSystem::addCanvas(Canvas& canvas) {
-  if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
-}
-
-void EventSystem::removeCanvas(Canvas& canvas) {
-  canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), &canvas), canvases_.end());
-}
+void EventSystem::addCanvas(Canvas& canvas) { canvases_.add(canvas); }
+void EventSystem::removeCanvas(Canvas& canvas) { canvases_.remove(canvas); }
 
 std::vector<UiRaycastHit> EventSystem::raycastAll(Vec2 screenPoint) {
-  return UiRaycaster::raycastAll(canvases_, screenPoint);
+  return UiRaycaster::raycastAll(canvases_.items(), screenPoint);
 }
 
 UiRaycastHit EventSystem::raycast(Vec2 screenPoint) {

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/runtime/LiveList.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/UiRaycastHit.h"
@@ -89,7 +90,7 @@ class EventSystem : public WorldSystem {
   World& world_;
   InputSystem& input_;
   int hook_ = 0;
-  std::vector<Canvas*> canvases_;
+  LiveList<Canvas> canvases_;
   std::map<int, PointerEventData> pointers_;
   Ref<SceneObject> selected_;
 };
