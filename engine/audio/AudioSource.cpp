@@ -123,8 +123,10 @@ void AudioSource::onDeactivate() {
   switchOff();
 }
 
+bool AudioSource::sounding() const { return live_ && (state_ == State::Playing || !oneShots_.empty()); }
+
 void AudioSource::refreshSounding() {
-  if (live_ && (state_ == State::Playing || !oneShots_.empty())) {
+  if (sounding()) {
     if (AudioSystem* system = AudioSystem::current()) system->addSounding(*this);
   } else if (AudioSystem* system = AudioSystem::existing()) {
     system->removeSounding(*this);
@@ -154,7 +156,8 @@ void AudioSource::advance(float dt) {
       }
     }
   }
-  refreshSounding();
+  // The audio system advances only sources on its list, so only leaving it needs telling.
+  if (!sounding()) refreshSounding();
 }
 
 void AudioSource::getSpectrumData(std::span<float> bins) const {

@@ -83,7 +83,9 @@ class AudioSource : public Component {
   // Ends playback (a paused source stays paused) and the one-shots.
   void switchOff();
   float clipLength() const;
-  // On the audio system's list while something sounds.
+  // Live and playing, or with one-shots left.
+  bool sounding() const;
+  // On the audio system's list exactly while sounding.
   void refreshSounding();
 
   bool enabled_ = true;

@@ -61,8 +61,7 @@ void ParticleSystem::stop(bool withChildren, bool clearParticles) {
 
 void ParticleSystem::clear(bool withChildren) {
   for (ParticleSystem* p : family(withChildren)) {
-    p->batches_.clear();
-    p->count_ = 0;
+    p->dropParticles();
     p->refreshSimulation();
   }
 }
@@ -80,10 +79,7 @@ void ParticleSystem::stopSelf(bool clearParticles) {
   state_ = State::Stopped;
   cycleTime_ = 0.0f;
   emitDebt_ = 0.0f;
-  if (clearParticles) {
-    batches_.clear();
-    count_ = 0;
-  }
+  if (clearParticles) dropParticles();
   refreshSimulation();
 }
 
@@ -117,13 +113,21 @@ void ParticleSystem::onDeactivate() {
   refreshSimulation();
 }
 
+bool ParticleSystem::simulating() const {
+  return live_ && state_ != State::Paused && (state_ == State::Playing || count_ > 0);
+}
+
 void ParticleSystem::refreshSimulation() {
-  const bool busy = live_ && state_ != State::Paused && (state_ == State::Playing || count_ > 0);
-  if (busy) {
+  if (simulating()) {
     if (RenderSystem* system = RenderSystem::current()) system->addParticleSystem(*this);
   } else if (RenderSystem* system = RenderSystem::existing()) {
     system->removeParticleSystem(*this);
   }
+}
+
+void ParticleSystem::dropParticles() {
+  batches_.clear();
+  count_ = 0;
 }
 
 void ParticleSystem::add(int count) {
@@ -164,7 +168,8 @@ void ParticleSystem::advance(float dt) {
     // A finished cycle with nothing left alive stops by itself.
     if (!main.loop && cycleTime_ >= main.duration && count_ == 0) state_ = State::Stopped;
   }
-  refreshSimulation();
+  // The render system advances only systems on its list, so only leaving it needs telling.
+  if (!simulating()) refreshSimulation();
 }
 
 }  // namespace engine

@@ -88,7 +88,10 @@ class ParticleSystem : public Component {
   void stopSelf(bool clearParticles);
   void expire();
   void add(int count);
-  // On the render system's list while something can change.
+  void dropParticles();
+  // Something can change: live, not paused, and playing or holding particles.
+  bool simulating() const;
+  // On the render system's list exactly while simulating.
   void refreshSimulation();
 
   State state_ = State::Stopped;
