@@ -1,16 +1,13 @@
 #include "engine/input/OnScreenKeyboard.h"
 
 #include <cctype>
-#include <stdexcept>
 
 #include "engine/input/InputSystem.h"
 
 namespace engine {
 
 std::shared_ptr<OnScreenKeyboard> OnScreenKeyboard::open(std::string text, Options options) {
-  World* world = World::current();
-  if (!world) throw std::logic_error("OnScreenKeyboard::open needs a running World");
-  return world->system<InputSystem>().openKeyboard(std::move(text), options);
+  return World::running("OnScreenKeyboard::open").system<InputSystem>().openKeyboard(std::move(text), options);
 }
 
 bool OnScreenKeyboard::isVisible() {

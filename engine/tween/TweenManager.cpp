@@ -1,7 +1,6 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "engine/log/Log.h"
 #include "engine/runtime/Time.h"
@@ -21,11 +20,7 @@ TweenManager::~TweenManager() {
   for (int hook : hooks_) world_.removeHook(hook);
 }
 
-TweenManager& TweenManager::current() {
-  World* world = World::current();
-  if (!world) throw std::logic_error("Tweens need a running World");
-  return world->system<TweenManager>();
-}
+TweenManager& TweenManager::current() { return World::running("Tweens").system<TweenManager>(); }
 
 std::unique_ptr<Tween> TweenManager::release(Tween& tween) {
   for (List& list : lists_)
