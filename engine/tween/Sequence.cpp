@@ -132,6 +132,13 @@ bool Sequence::rootPlaying() const {
   return root->isPlaying();
 }
 
+bool Sequence::callHolding(const Item& item, const Ref<Object>& self) {
+  item.callback();
+  if (!self || rootPlaying()) return false;
+  holdAt(item.start);  // paused by its own callback: hold right there
+  return true;
+}
+
 void Sequence::moveTimeline(float to) {
   const float from = playhead_;
   playhead_ = to;
@@ -141,13 +148,7 @@ void Sequence::moveTimeline(float to) {
       Item& item = items_[i];
       if (item.start > to) break;
       if (item.callback) {
-        if (item.start > from) {
-          item.callback();
-          if (self && !rootPlaying()) {
-            holdAt(item.start);  // paused by its own callback: hold right there
-            return;
-          }
-        }
+        if (item.start > from && callHolding(item, self)) return;
         continue;
       }
       if (from > item.start + item.tween->fullDuration()) continue;  // done before this move
@@ -159,13 +160,7 @@ void Sequence::moveTimeline(float to) {
     Item& item = items_[i];
     if (item.start > from) continue;
     if (item.callback) {
-      if (item.start >= to) {
-        item.callback();
-        if (self && !rootPlaying()) {
-          holdAt(item.start);
-          return;
-        }
-      }
+      if (item.start >= to && callHolding(item, self)) return;
       continue;
     }
     if (to > item.start + item.tween->fullDuration()) continue;  // untouched by this move

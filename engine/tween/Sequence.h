@@ -72,6 +72,8 @@ class Sequence final : public Tween {
   // The outermost sequence is still playing (a callback may pause it).
   bool rootPlaying() const;
   void holdAt(float at);
+  // Runs a callback item; true when it paused the sequence, which then holds at the item.
+  bool callHolding(const Item& item, const Ref<Object>& self);
 
   TweenManager& manager_;
   std::vector<Item> items_;  // by start time, then insertion order

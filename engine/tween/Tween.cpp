@@ -202,13 +202,7 @@ void Tween::moveNested(float seconds, bool backwards) {
     if (onUpdate_) onUpdate_();
     return;
   }
-  if (complete_) return;
-  if (duration_ <= 0.0f) {
-    moveTo(loopCount, 0.0f);
-    return;
-  }
-  const int loop = static_cast<int>(std::floor(seconds / duration_));
-  moveTo(loop, seconds - static_cast<float>(loop) * duration_);
+  if (!complete_) moveToElapsed(seconds);
 }
 
 void Tween::applyStart() {
@@ -228,6 +222,15 @@ void Tween::resetState() {
   completedLoops_ = 0;
   time_ = 0.0f;
   complete_ = false;
+}
+
+void Tween::moveToElapsed(float seconds) {
+  if (duration_ <= 0.0f) {
+    moveTo(loops_ < 0 ? 1 : loops_, 0.0);
+    return;
+  }
+  const int loop = static_cast<int>(std::floor(seconds / duration_));
+  moveTo(loop, seconds - static_cast<float>(loop) * duration_);
 }
 
 void Tween::moveTo(int loop, double time) {
@@ -331,12 +334,7 @@ void Tween::goTo(float seconds, bool andPlay) {
   if (!active_) return;
   seconds = std::max(0.0f, seconds);
   if (seconds < elapsed()) resetState();
-  if (duration_ <= 0.0f)
-    moveTo(loops_ < 0 ? 1 : loops_, 0.0f);
-  else {
-    const int loop = static_cast<int>(std::floor(seconds / duration_));
-    moveTo(loop, seconds - static_cast<float>(loop) * duration_);
-  }
+  moveToElapsed(seconds);
   if (active_ && !complete_) playing_ = andPlay || playing_;
 }
 

@@ -167,6 +167,8 @@ class Tween : public Object {
   void applyStart();
   void resetState();
   void ensureStarted();
+  // To `seconds` into its loops from the start (the end at once when it has no length).
+  void moveToElapsed(float seconds);
   // To loop `loop`, `time` seconds into it, with the callbacks that passes.
   void moveTo(int loop, double time);
   void finish(bool callComplete);
