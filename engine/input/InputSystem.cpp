@@ -52,6 +52,8 @@ bool InputSystem::anyKeyDownThisFrame() const {
 
 namespace {
 bool validButton(int button) { return button >= 0 && button < InputSystem::kMouseButtons; }
+// Ended or cancelled: listed for this one frame, no longer down.
+bool lifted(const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }
 }  // namespace
 
 bool InputSystem::mouseButton(int button) const { return validButton(button) && mouse_.held[button]; }
@@ -109,7 +111,11 @@ void InputSystem::beginFrame() {
   size_t due = 0;
   while (due < scheduled_.size() && scheduled_[due].frame <= frame) waiting_.push_back(scheduled_[due++].event);
   scheduled_.erase(scheduled_.begin(), scheduled_.begin() + static_cast<long>(due));
+  if (!waiting_.empty()) applyWaiting();
+  simulateMouseFromTouches();
+}
 
+void InputSystem::applyWaiting() {
   std::set<Channel> changed;
   std::set<Channel> blocked;
   std::deque<InputEvent> later;
@@ -121,14 +127,10 @@ void InputSystem::beginFrame() {
     }
   }
   waiting_ = std::move(later);
-  simulateMouseFromTouches();
 }
 
 void InputSystem::startFrameState() {
-  touches_.erase(
-      std::remove_if(touches_.begin(), touches_.end(),
-                     [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
-      touches_.end());
+  std::erase_if(touches_, lifted);
   for (Touch& t : touches_) {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = Vec2(0.0f);
@@ -203,7 +205,7 @@ bool InputSystem::apply(const InputEvent& event, std::set<Channel>& changed) {
 
 Touch* InputSystem::findTouch(int finger) {
   for (Touch& t : touches_)
-    if (t.fingerId == finger && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return &t;
+    if (t.fingerId == finger && !lifted(t)) return &t;
   return nullptr;
 }
 
@@ -217,9 +219,7 @@ void InputSystem::applyTouch(const InputEvent& event) {
   switch (event.kind) {
     case Kind::TouchDown: {
       if (touch) return;  // already down: a second landing of the same finger means nothing
-      bool othersDown = std::any_of(touches_.begin(), touches_.end(), [](const Touch& t) {
-        return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
-      });
+      const bool othersDown = !std::all_of(touches_.begin(), touches_.end(), lifted);
       if (!multiTouchEnabled_ && othersDown) {
         ignoredFingers_.insert(finger);
         return;
@@ -261,7 +261,7 @@ void InputSystem::simulateMouseFromTouches() {
     if (primary.phase == TouchPhase::Began) {
       mouse_.pressed[0] = true;
       simulatedPress_ = true;
-    } else if (primary.phase == TouchPhase::Ended || primary.phase == TouchPhase::Canceled) {
+    } else if (lifted(primary)) {
       if (simulatedPress_) mouse_.released[0] = true;
       simulatedPress_ = false;
     }

@@ -122,6 +122,8 @@ class InputSystem : public WorldSystem {
 
   void beginFrame();
   void startFrameState();
+  // Applies the waiting events in order; those a channel cannot take this frame wait for the next.
+  void applyWaiting();
   // False when the event must wait for the next frame.
   bool apply(const InputEvent& event, std::set<Channel>& changed);
   void applyTouch(const InputEvent& event);
