@@ -16,12 +16,11 @@ void RectTransform::setDrivingCanvas(Canvas* canvas) { drivingCanvas_ = canvas; 
 
 // ---- layout ----
 
-RectTransform::Parent RectTransform::parentRect() const {
+Rect RectTransform::parentRect() const {
   SceneObject* parent = object().parent();
   if (!parent) return {};
   auto* parentRect = parent->getComponent<RectTransform>();
-  if (!parentRect) return {};
-  return {parentRect->refresh(), true};
+  return parentRect ? parentRect->refresh() : Rect();
 }
 
 Rect RectTransform::rectFor(const Rect& parent) const {
@@ -84,7 +83,7 @@ Rect RectTransform::driveAsRootCanvas(Canvas& canvas) const {
   return rectFor(Rect());
 }
 
-Rect RectTransform::refresh() const { return layoutFrom(parentRect().rect); }
+Rect RectTransform::refresh() const { return layoutFrom(parentRect()); }
 
 void RectTransform::layoutChildren(const Rect& own) const {
   for (auto& child : object().children())
@@ -95,29 +94,16 @@ void RectTransform::refreshTree() { layoutChildren(refresh()); }
 
 // ---- accessors ----
 
-void RectTransform::setAnchorMin(Vec2 anchor) {
+void RectTransform::setLayoutInput(Vec2& input, Vec2 value) {
   refresh();
-  anchorMin_ = anchor;
+  input = value;
   refreshTree();
 }
 
-void RectTransform::setAnchorMax(Vec2 anchor) {
-  refresh();
-  anchorMax_ = anchor;
-  refreshTree();
-}
-
-void RectTransform::setPivot(Vec2 pivot) {
-  refresh();
-  pivot_ = pivot;
-  refreshTree();
-}
-
-void RectTransform::setSizeDelta(Vec2 size) {
-  refresh();
-  sizeDelta_ = size;
-  refreshTree();
-}
+void RectTransform::setAnchorMin(Vec2 anchor) { setLayoutInput(anchorMin_, anchor); }
+void RectTransform::setAnchorMax(Vec2 anchor) { setLayoutInput(anchorMax_, anchor); }
+void RectTransform::setPivot(Vec2 pivot) { setLayoutInput(pivot_, pivot); }
+void RectTransform::setSizeDelta(Vec2 size) { setLayoutInput(sizeDelta_, size); }
 
 Vec2 RectTransform::anchoredPosition() const {
   refresh();
@@ -165,7 +151,7 @@ void RectTransform::setOffsetMax(Vec2 offset) {
 Rect RectTransform::rect() const { return refresh(); }
 
 void RectTransform::setSizeWithCurrentAnchors(int axis, float size) {
-  const Rect parent = parentRect().rect;
+  const Rect parent = parentRect();
   const int a = axis == 0 ? 0 : 1;
   Vec2 delta = sizeDelta_;
   delta[a] = size - parent.size()[a] * (anchorMax_[a] - anchorMin_[a]);

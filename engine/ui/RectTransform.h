@@ -130,11 +130,8 @@ class RectTransform final : public Component {
   Rect layoutUnder(const Rect& parent) const { return layoutFrom(parent); }
 
  private:
-  struct Parent {
-    Rect rect;
-    bool present = false;
-  };
-  Parent parentRect() const;
+  // The parent's rectangle, laid out; an empty one without a parent RectTransform.
+  Rect parentRect() const;
   Rect rectFor(const Rect& parent) const;
   Vec2 anchorReference(const Rect& parent) const;
   // Takes over moves of the Transform made since the last layout.
@@ -145,6 +142,9 @@ class RectTransform final : public Component {
   void layoutChildren(const Rect& own) const;
   Vec2 localXY() const;
   void writeLocalXY(Vec2 xy) const;
+  // Sets one input of the layout (anchor, pivot, size) after settling the
+  // layout it had, then lays out the subtree anew.
+  void setLayoutInput(Vec2& input, Vec2 value);
 
   // A root screen canvas overwrites these four, hence mutable.
   mutable Vec2 anchorMin_{0.5f, 0.5f};
