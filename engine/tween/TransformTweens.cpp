@@ -71,11 +71,8 @@ Tweener<Vec3>& eulerTween(Transform& t, Vec3 euler, float duration, RotateMode m
 // A tween that stays at its start plus an offset shape.
 Tweener<Vec3>& shaped(Transform& t, Tweener<Vec3>::Getter get, Tweener<Vec3>::Setter set, float duration,
                       std::function<Vec3(float)> offset) {
-  Tweener<Vec3>& tween = Tweens::makeOn<Vec3>(t, std::move(get), std::move(set), Vec3(0.0f), duration);
-  tween.setRelative();
-  tween.setEase(Ease::Linear);
-  tween.setShape([offset = std::move(offset)](const Vec3& start, const Vec3&, float f) { return start + offset(f); });
-  return tween;
+  return Tweens::makeOn<Vec3>(t, std::move(get), std::move(set), Vec3(0.0f), duration)
+      .setOffsetShape(std::move(offset));
 }
 
 std::function<Vec3(float)> punchOffset(Vec3 punch, int vibrato, float elasticity) {

@@ -58,6 +58,13 @@ class Tweener final : public Tween {
     shape_ = std::move(shape);
     return *this;
   }
+  // Stays at its start plus `offset(fraction)`, linearly in time unless
+  // eased otherwise: punches and shakes (TweenShapes.h).
+  Tweener& setOffsetShape(std::function<T(float)> offset) {
+    setRelative();
+    setEase(Ease::Linear);
+    return setShape([offset = std::move(offset)](const T& start, const T&, float f) { return start + offset(f); });
+  }
   // The setter gets the change since the last update instead of a value.
   Tweener& setBlendable() {
     blendable_ = true;

@@ -25,14 +25,7 @@ Tweener<float>& anchorAxis(RectTransform& rect, float to, float duration, int ax
 }
 
 Tweener<Vec2>& shapedAnchor(RectTransform& rect, float duration, std::function<Vec2(float)> offset) {
-  RectTransform* r = &rect;
-  Tweener<Vec2>& tween = Tweens::makeOn<Vec2>(
-      rect, [r] { return r->anchoredPosition(); }, [r](const Vec2& p) { r->setAnchoredPosition(p); }, Vec2(0.0f),
-      duration);
-  tween.setRelative();
-  tween.setEase(Ease::Linear);
-  tween.setShape([offset = std::move(offset)](const Vec2& start, const Vec2&, float f) { return start + offset(f); });
-  return tween;
+  return UiTweens::anchorPos(rect, Vec2(0.0f), duration).setOffsetShape(std::move(offset));
 }
 
 }  // namespace
