@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <string>
 #include <vector>
 
 #include "bench/support/Ratios.h"

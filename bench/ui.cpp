@@ -6,7 +6,7 @@
 // hit test over the bare geometry.
 #include <benchmark/benchmark.h>
 
-#include <string>
+#include <cmath>
 #include <vector>
 
 #include "bench/support/Ratios.h"
@@ -25,6 +25,16 @@ namespace {
 constexpr int kPanels = 40;
 constexpr int kPerPanel = 50;
 
+// Anchored and pivoted at its parent's bottom-left corner.
+void placeFromCorner(engine::SceneObject& object, engine::Vec2 size, engine::Vec2 position) {
+  engine::RectTransform& r = engine::RectTransform::of(object);
+  r.setAnchorMin({0, 0});
+  r.setAnchorMax({0, 0});
+  r.setPivot({0, 0});
+  r.setSizeDelta(size);
+  r.setAnchoredPosition(position);
+}
+
 struct CanvasScene {
   engine::World world;
   engine::EventSystem& events = world.system<engine::EventSystem>();
@@ -38,20 +48,10 @@ struct CanvasScene {
     root->addComponent<engine::Canvas>();
     for (int p = 0; p < kPanels; ++p) {
       engine::SceneObject* panel = engine::SceneObject::create("Panel", &root->transform());
-      engine::RectTransform& pr = engine::RectTransform::of(*panel);
-      pr.setAnchorMin({0, 0});
-      pr.setAnchorMax({0, 0});
-      pr.setPivot({0, 0});
-      pr.setSizeDelta({216, 192});
-      pr.setAnchoredPosition({216.0f * static_cast<float>(p % 5), 192.0f * static_cast<float>(p / 5)});
+      placeFromCorner(*panel, {216, 192}, {216.0f * static_cast<float>(p % 5), 192.0f * static_cast<float>(p / 5)});
       for (int i = 0; i < kPerPanel; ++i) {
         engine::SceneObject* o = engine::SceneObject::create("Image", &panel->transform());
-        engine::RectTransform& r = engine::RectTransform::of(*o);
-        r.setAnchorMin({0, 0});
-        r.setAnchorMax({0, 0});
-        r.setPivot({0, 0});
-        r.setSizeDelta({40, 36});
-        r.setAnchoredPosition({43.0f * static_cast<float>(i % 5) + 2.0f, 19.0f * static_cast<float>(i / 5)});
+        placeFromCorner(*o, {40, 36}, {43.0f * static_cast<float>(i % 5) + 2.0f, 19.0f * static_cast<float>(i / 5)});
         images.push_back(o->addComponent<engine::Image>());
       }
     }
