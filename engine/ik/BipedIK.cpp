@@ -80,12 +80,11 @@ void BipedIK::onActivate() {
   // build, is bound at once so the effectors know their bones.
   const Animator* animator = getComponent<Animator>();
   if (!references_.isEmpty() || (animator && animator->isHuman())) ensureRig();
-  World::current()->system<IKSystem>().add(*this);
+  if (IKSystem* system = World::currentSystem<IKSystem>()) system->add(*this);
 }
 
 void BipedIK::onDeactivate() {
-  if (World* world = World::current())
-    if (IKSystem* system = world->findSystem<IKSystem>()) system->remove(*this);
+  if (IKSystem* system = World::existingSystem<IKSystem>()) system->remove(*this);
   // A switched-off solver leaves the animation's pose, not its last result.
   pose_.release();
 }

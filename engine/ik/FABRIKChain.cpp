@@ -46,12 +46,11 @@ void FABRIKChain::setPositionWeight(float weight) { ik::assignWeight(positionWei
 
 void FABRIKChain::onActivate() {
   ensureChain();
-  World::current()->system<IKSystem>().add(*this);
+  if (IKSystem* system = World::currentSystem<IKSystem>()) system->add(*this);
 }
 
 void FABRIKChain::onDeactivate() {
-  if (World* world = World::current())
-    if (IKSystem* system = world->findSystem<IKSystem>()) system->remove(*this);
+  if (IKSystem* system = World::existingSystem<IKSystem>()) system->remove(*this);
   pose_.release();
 }
 

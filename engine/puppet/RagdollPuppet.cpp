@@ -111,7 +111,7 @@ Transform* RagdollPuppet::ragdollRoot() const { return muscles_.empty() ? nullpt
 // ---- life ----
 
 void RagdollPuppet::onActivate() {
-  World::current()->system<PuppetSystem>().add(*this);
+  if (PuppetSystem* system = World::currentSystem<PuppetSystem>()) system->add(*this);
   // Back from an inactive object: the joints connect again from the pose they
   // find, so put the ragdoll on the animation first.
   if (initialized_ && std::any_of(muscles_.begin(), muscles_.end(), [](const PuppetMuscle& m) {
@@ -124,8 +124,7 @@ void RagdollPuppet::onActivate() {
 }
 
 void RagdollPuppet::onDeactivate() {
-  if (World* world = World::current())
-    if (PuppetSystem* system = world->findSystem<PuppetSystem>()) system->remove(*this);
+  if (PuppetSystem* system = World::existingSystem<PuppetSystem>()) system->remove(*this);
   pose_.release();
 }
 
