@@ -12,73 +12,27 @@ AnimationSystem::AnimationSystem(World& world) : world_(world) {
 
 AnimationSystem::~AnimationSystem() {
   for (int id : hooks_) world_.removeHook(id);
-  for (Animator* a : animators_)
-    if (a) a->systemSlot_ = -1;
-  for (LegacyClipPlayer* p : players_)
-    if (p) p->systemSlot_ = -1;
 }
 
-AnimationSystem* AnimationSystem::current() { return World::currentSystem<AnimationSystem>(); }
-AnimationSystem* AnimationSystem::existing() { return World::existingSystem<AnimationSystem>(); }
-
-template <typename T>
-void AnimationSystem::insert(std::vector<T*>& list, T& item) {
-  if (item.systemSlot_ >= 0) return;
-  item.systemSlot_ = static_cast<int>(list.size());
-  list.push_back(&item);
-}
-
-template <typename T>
-void AnimationSystem::erase(std::vector<T*>& list, size_t& holes, T& item) {
-  const int slot = item.systemSlot_;
-  if (slot < 0 || slot >= static_cast<int>(list.size()) || list[slot] != &item) return;
-  list[slot] = nullptr;
-  item.systemSlot_ = -1;
-  ++holes;
-}
-
-template <typename T>
-void AnimationSystem::compact(std::vector<T*>& list, size_t& holes) {
-  if (holes == 0) return;
-  size_t out = 0;
-  for (T* item : list) {
-    if (!item) continue;
-    item->systemSlot_ = static_cast<int>(out);
-    list[out++] = item;
-  }
-  list.resize(out);
-  holes = 0;
-}
-
-void AnimationSystem::add(Animator& animator) { insert(animators_, animator); }
-void AnimationSystem::remove(Animator& animator) { erase(animators_, animatorHoles_, animator); }
-void AnimationSystem::add(LegacyClipPlayer& player) { insert(players_, player); }
-void AnimationSystem::remove(LegacyClipPlayer& player) { erase(players_, playerHoles_, player); }
+void AnimationSystem::add(Animator& animator) { animators_.add(animator); }
+void AnimationSystem::remove(Animator& animator) { animators_.remove(animator); }
+void AnimationSystem::add(LegacyClipPlayer& player) { players_.add(player); }
+void AnimationSystem::remove(LegacyClipPlayer& player) { players_.remove(player); }
 
 void AnimationSystem::animate(float dt) {
-  compact(animators_, animatorHoles_);
-  compact(players_, playerHoles_);
-  // By index over the members at the start: ones joining now start next frame.
-  const size_t animatorCount = animators_.size();
-  for (size_t i = 0; i < animatorCount; ++i) {
-    Animator* a = animators_[i];
-    if (!a) continue;
-    a->advancedThisFrame_ = a->enabled();
-    if (a->advancedThisFrame_) a->advance(dt);
-  }
-  const size_t playerCount = players_.size();
-  for (size_t i = 0; i < playerCount; ++i)
-    if (LegacyClipPlayer* p = players_[i]) p->advance(dt);
+  animators_.forEach([dt](Animator& a) {
+    a.advancedThisFrame_ = a.enabled();
+    if (a.advancedThisFrame_) a.advance(dt);
+  });
+  players_.forEach([dt](LegacyClipPlayer& p) { p.advance(dt); });
 }
 
 void AnimationSystem::handOverRootMotion() {
-  const size_t count = animators_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Animator* a = animators_[i];
-    if (!a || !a->advancedThisFrame_) continue;
-    a->advancedThisFrame_ = false;
-    a->handOverRootMotion();
-  }
+  animators_.forEach([](Animator& a) {
+    if (!a.advancedThisFrame_) return;
+    a.advancedThisFrame_ = false;
+    a.handOverRootMotion();
+  });
 }
 
 }  // namespace engine

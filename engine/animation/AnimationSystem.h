@@ -9,6 +9,7 @@
 //                           root motion
 #include <vector>
 
+#include "engine/runtime/LiveList.h"
 #include "engine/runtime/World.h"
 
 namespace engine {
@@ -23,38 +24,21 @@ class AnimationSystem : public WorldSystem {
   AnimationSystem(const AnimationSystem&) = delete;
   AnimationSystem& operator=(const AnimationSystem&) = delete;
 
-  // The current World's system, made on first use; null outside any World.
-  static AnimationSystem* current();
-  // The current World's system only when it exists (for leaving, which must
-  // not make one while a world shuts down).
-  static AnimationSystem* existing();
-
   void add(Animator& animator);
   void remove(Animator& animator);
   void add(LegacyClipPlayer& player);
   void remove(LegacyClipPlayer& player);
-  size_t animatorCount() const { return animators_.size() - animatorHoles_; }
 
   // The two hooks' work, by `dt` seconds of scaled time.
   void animate(float dt);
   void handOverRootMotion();
 
  private:
-  template <typename T>
-  void insert(std::vector<T*>& list, T& item);
-  template <typename T>
-  void erase(std::vector<T*>& list, size_t& holes, T& item);
-  template <typename T>
-  void compact(std::vector<T*>& list, size_t& holes);
-
   World& world_;
   std::vector<int> hooks_;
-  // Entries that stop being live become null until the next compaction, so
-  // a walk may lose members safely.
-  std::vector<Animator*> animators_;
-  size_t animatorHoles_ = 0;
-  std::vector<LegacyClipPlayer*> players_;
-  size_t playerHoles_ = 0;
+  // Clip events and root motion may switch members off in the middle of a walk.
+  LiveList<Animator> animators_;
+  LiveList<LegacyClipPlayer> players_;
 };
 
 }  // namespace engine

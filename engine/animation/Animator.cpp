@@ -383,15 +383,15 @@ void Animator::onActivate() {
   if (bindDone_) machine_.reset();
   motion_ = {};
   rootMeasured_ = false;
-  if (AnimationSystem* system = AnimationSystem::current()) system->add(*this);
+  if (AnimationSystem* system = World::currentSystem<AnimationSystem>()) system->add(*this);
 }
 
 void Animator::onDeactivate() {
-  if (AnimationSystem* system = AnimationSystem::existing()) system->remove(*this);
+  if (AnimationSystem* system = World::existingSystem<AnimationSystem>()) system->remove(*this);
 }
 
 void Animator::onDestroy() {
-  if (AnimationSystem* system = AnimationSystem::existing()) system->remove(*this);
+  if (AnimationSystem* system = World::existingSystem<AnimationSystem>()) system->remove(*this);
 }
 
 }  // namespace engine

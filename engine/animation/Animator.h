@@ -183,7 +183,6 @@ class Animator : public Component {
   Quat rootRotation_ = identityRotation();
   bool rootMeasured_ = false;
 
-  int systemSlot_ = -1;  // index in AnimationSystem's list, -1 when not on it
   bool advancedThisFrame_ = false;
 };
 

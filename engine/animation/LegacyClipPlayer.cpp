@@ -123,16 +123,16 @@ void LegacyClipPlayer::advance(float deltaTime) {
 }
 
 void LegacyClipPlayer::onActivate() {
-  if (AnimationSystem* system = AnimationSystem::current()) system->add(*this);
+  if (AnimationSystem* system = World::currentSystem<AnimationSystem>()) system->add(*this);
   if (playAutomatically && !isPlaying()) play();
 }
 
 void LegacyClipPlayer::onDeactivate() {
-  if (AnimationSystem* system = AnimationSystem::existing()) system->remove(*this);
+  if (AnimationSystem* system = World::existingSystem<AnimationSystem>()) system->remove(*this);
 }
 
 void LegacyClipPlayer::onDestroy() {
-  if (AnimationSystem* system = AnimationSystem::existing()) system->remove(*this);
+  if (AnimationSystem* system = World::existingSystem<AnimationSystem>()) system->remove(*this);
 }
 
 }  // namespace engine

@@ -62,8 +62,6 @@ class LegacyClipPlayer : public Component {
   void advance(float deltaTime);
 
  private:
-  friend class AnimationSystem;
-
   void ensureBound();
   int indexOf(std::string_view name);
 
@@ -73,7 +71,6 @@ class LegacyClipPlayer : public Component {
   AnimationEventQueue events_;
   std::vector<std::string> reported_;
   int playing_ = -1;
-  int systemSlot_ = -1;
 };
 
 }  // namespace engine

@@ -4,8 +4,6 @@
 // rendering and the routines waiting for the end of the frame, so those read
 // solved bones. Bipeds first (in activation order), then chains, so a chain
 // hanging from a hand follows the solved hand.
-#include <vector>
-
 #include "engine/runtime/LiveList.h"
 #include "engine/runtime/World.h"
 

@@ -1,7 +1,5 @@
 #include "engine/puppet/PuppetSystem.h"
 
-#include <algorithm>
-
 #include "engine/puppet/RagdollPuppet.h"
 
 namespace engine {
@@ -9,10 +7,10 @@ namespace engine {
 PuppetSystem::PuppetSystem(World& world)
     : world_(world),
       handBackHook_(world.addHook(FramePhase::RootMotion, [this] {
-        for (RagdollPuppet* p : puppets_) p->handBackBones();
+        puppets_.forEach([](RagdollPuppet& p) { p.handBackBones(); });
       })),
       mapHook_(world.addHook(FramePhase::Puppet, [this] {
-        for (RagdollPuppet* p : puppets_) p->readTargetsAndMap();
+        puppets_.forEach([](RagdollPuppet& p) { p.readTargetsAndMap(); });
       })) {}
 
 PuppetSystem::~PuppetSystem() {
@@ -20,12 +18,7 @@ PuppetSystem::~PuppetSystem() {
   world_.removeHook(mapHook_);
 }
 
-void PuppetSystem::add(RagdollPuppet& puppet) {
-  if (std::find(puppets_.begin(), puppets_.end(), &puppet) == puppets_.end()) puppets_.push_back(&puppet);
-}
-
-void PuppetSystem::remove(RagdollPuppet& puppet) {
-  puppets_.erase(std::remove(puppets_.begin(), puppets_.end(), &puppet), puppets_.end());
-}
+void PuppetSystem::add(RagdollPuppet& puppet) { puppets_.add(puppet); }
+void PuppetSystem::remove(RagdollPuppet& puppet) { puppets_.remove(puppet); }
 
 }  // namespace engine

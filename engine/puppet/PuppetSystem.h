@@ -4,8 +4,7 @@
 // below it start from their own input), and in the Puppet phase (after IK) it
 // reads the animated targets and maps the ragdoll onto the bones. The fixed
 // step work is the puppets' own onFixedUpdate, before each physics step.
-#include <vector>
-
+#include "engine/runtime/LiveList.h"
 #include "engine/runtime/World.h"
 
 namespace engine {
@@ -24,7 +23,7 @@ class PuppetSystem : public WorldSystem {
   World& world_;
   int handBackHook_;
   int mapHook_;
-  std::vector<RagdollPuppet*> puppets_;
+  LiveList<RagdollPuppet> puppets_;
 };
 
 }  // namespace engine
