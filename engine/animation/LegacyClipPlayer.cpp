@@ -32,7 +32,8 @@ void LegacyClipState::setNormalizedTime(float t) {
 }
 
 void LegacyClipPlayer::ensureBound() {
-  std::vector<AnimationClip*> wanted;
+  std::vector<AnimationClip*>& wanted = wantedClips_;
+  wanted.clear();
   auto addClip = [&](AnimationClip* c) {
     if (c && std::find(wanted.begin(), wanted.end(), c) == wanted.end()) wanted.push_back(c);
   };

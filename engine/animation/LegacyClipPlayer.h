@@ -66,6 +66,8 @@ class LegacyClipPlayer : public Component {
   int indexOf(std::string_view name);
 
   std::vector<AnimationClip*> boundClips_;  // identity only: the fields' clips when bound
+  // The fields' clips as ensureBound finds them, kept to spare an allocation each frame.
+  std::vector<AnimationClip*> wantedClips_;
   std::vector<LegacyClipState> states_;
   SkeletonBinding skeleton_;
   AnimationEventQueue events_;
