@@ -20,7 +20,15 @@ const TypeRegistration<Animator, Component> registration("Animator", [](auto& t)
 
 std::string inQuotes(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
-std::string hashName(int hash) { return "with hash " + std::to_string(hash); }
+// How a report names a state or parameter: by the name given, else by hash.
+std::string nameForReport(int hash, std::string_view name) {
+  return name.empty() ? "with hash " + std::to_string(hash) : inQuotes(name);
+}
+
+// Where a missing state or parameter was looked for.
+std::string whereToLook(const AnimatorController* controller) {
+  return controller ? " in controller " + inQuotes(controller->name) : " (it has no controller)";
+}
 
 }  // namespace
 
@@ -100,11 +108,9 @@ int Animator::stateFor(int hash, std::string_view nameForLog) const {
   ensureBound();
   const int state = machine_.findState(hash);
   if (state >= 0) return state;
-  const std::string name = nameForLog.empty() ? hashName(hash) : inQuotes(nameForLog);
-  const AnimatorController* c = controller.get();
   reportOnce("state " + std::to_string(hash),
-             "Animator on " + inQuotes(object().name()) + ": no state " + name +
-                 (c ? " in controller " + inQuotes(c->name) : std::string(" (it has no controller)")) + "; ignored");
+             "Animator on " + inQuotes(object().name()) + ": no state " + nameForReport(hash, nameForLog) +
+                 whereToLook(controller.get()) + "; ignored");
   return -1;
 }
 
@@ -112,20 +118,18 @@ int Animator::parameterFor(int hash, std::string_view nameForLog, AnimatorParame
   ensureBound();
   const AnimatorParameters& params = machine_.parameters();
   const int index = params.find(hash);
-  const std::string name = nameForLog.empty() ? hashName(hash) : inQuotes(nameForLog);
   if (index < 0) {
-    const AnimatorController* c = controller.get();
     reportOnce("parameter " + std::to_string(hash),
-               "Animator on " + inQuotes(object().name()) + ": no parameter " + name +
-                   (c ? " in controller " + inQuotes(c->name) : std::string(" (it has no controller)")) + "; ignored");
+               "Animator on " + inQuotes(object().name()) + ": no parameter " + nameForReport(hash, nameForLog) +
+                   whereToLook(controller.get()) + "; ignored");
     return -1;
   }
   const AnimatorParameterType type = params.type(index);
   const bool fits = type == wanted || (wanted == AnimatorParameterType::Bool && type == AnimatorParameterType::Trigger);
   if (!fits) {
     reportOnce("type " + std::to_string(hash) + " " + enumName(wanted),
-               "Animator on " + inQuotes(object().name()) + ": parameter " + name + " is a " + enumName(type) +
-                   ", not a " + enumName(wanted) + "; ignored");
+               "Animator on " + inQuotes(object().name()) + ": parameter " + nameForReport(hash, nameForLog) +
+                   " is a " + enumName(type) + ", not a " + enumName(wanted) + "; ignored");
     return -1;
   }
   return index;
