@@ -20,8 +20,8 @@ constexpr float kSpineTolerance = 1e-4f;
 constexpr int kPullIterations = 3;
 constexpr float kNegligibleSqr = 1e-12f;
 // Limb indexes (BipedLimbChain order).
-constexpr int kArms[] = {0, 1};
-constexpr int kLegs[] = {2, 3};
+constexpr std::array<int, 2> kArms = {0, 1};
+constexpr std::array<int, 2> kLegs = {2, 3};
 
 // The part of the way from `from` to `target` beyond `length`: how far a limb
 // of that length rooted at `from` falls short of the target.
@@ -101,21 +101,21 @@ Vec3 BipedIKSolver::bodyOffset() const {
   return (body.position() - root_->position()) * positionWeight(BipedEffector::Body);
 }
 
-Vec3 BipedIKSolver::thighOffset() const {
-  PullSum thighs;
-  for (int leg : kLegs) {
-    const Limb& limb = limbs_[leg];
+Vec3 BipedIKSolver::rootEffectorShift(LimbPair pair) const {
+  PullSum roots;
+  for (int index : pair) {
+    const Limb& limb = limbs_[index];
     const float w = positionWeight(limb.rootEffector);
-    if (w > 0.0f) thighs.add(effector(limb.rootEffector).position() - limb.upper->position(), w);
+    if (w > 0.0f) roots.add(effector(limb.rootEffector).position() - limb.upper->position(), w);
   }
-  return thighs.mean();
+  return roots.mean();
 }
 
-Vec3 BipedIKSolver::legReachOffset(const Vec3& offset) const {
+Vec3 BipedIKSolver::reachShortfall(LimbPair pair, const Vec3& offset) const {
   Vec3 lean(0.0f);
-  for (int leg : kLegs) {
-    const Limb& limb = limbs_[leg];
-    const float w = positionWeight(limb.endEffector) * ik_.limbs_[leg].reach();
+  for (int index : pair) {
+    const Limb& limb = limbs_[index];
+    const float w = positionWeight(limb.endEffector) * ik_.limbs_[index].reach();
     if (w > 0.0f) lean += shortfall(limb.upper->position() + offset, effector(limb.endEffector).position(), limb.length) * w;
   }
   return lean;
@@ -140,8 +140,8 @@ Vec3 BipedIKSolver::pullOffset(const Vec3& offset) const {
 
 void BipedIKSolver::moveBody() {
   bodyEffectorOffset_ = bodyOffset();
-  Vec3 offset = bodyEffectorOffset_ + thighOffset();
-  offset += legReachOffset(offset);
+  Vec3 offset = bodyEffectorOffset_ + rootEffectorShift(kLegs);
+  offset += reachShortfall(kLegs, offset);
   offset += pullOffset(offset);
   if (math::sqrMagnitude(offset) > kNegligibleSqr) pelvis_->setPosition(pelvis_->position() + offset);
 
@@ -160,18 +160,7 @@ Vec3 BipedIKSolver::shoulderMiddle() const {
 }
 
 Vec3 BipedIKSolver::shoulderShift() const {
-  PullSum shoulders;
-  for (int arm : kArms) {
-    const Limb& limb = limbs_[arm];
-    const float w = positionWeight(limb.rootEffector);
-    if (w > 0.0f) shoulders.add(effector(limb.rootEffector).position() - limb.upper->position(), w);
-  }
-  Vec3 shift = shoulders.mean();
-  for (int arm : kArms) {
-    const Limb& limb = limbs_[arm];
-    const float w = positionWeight(limb.endEffector) * ik_.limbs_[arm].reach();
-    if (w > 0.0f) shift += shortfall(limb.upper->position(), effector(limb.endEffector).position(), limb.length) * w;
-  }
+  Vec3 shift = rootEffectorShift(kArms) + reachShortfall(kArms, Vec3(0.0f));
   // Without dragging, the body's move stays in the hips: the spine bends the
   // shoulders back over their animated place.
   if (!effector(BipedEffector::Body).dragChildNodes()) shift -= bodyEffectorOffset_;

@@ -28,6 +28,7 @@ class BipedIKSolver {
     Quat animatedEndRotation = identityRotation();
     float length = 0.0f;  // upper plus lower bone, from the animated pose
   };
+  using LimbPair = std::array<int, 2>;  // limb indexes: the arms or the legs
 
   // Each effector's position and rotation weight with the overall weight in.
   float positionWeight(BipedEffector e) const;
@@ -37,8 +38,12 @@ class BipedIKSolver {
 
   void readAnimation();
   Vec3 bodyOffset() const;
-  Vec3 thighOffset() const;
-  Vec3 legReachOffset(const Vec3& offset) const;
+  // The weighted mean of the pair's root effectors' offsets from their upper
+  // bones (shoulders or thighs).
+  Vec3 rootEffectorShift(LimbPair pair) const;
+  // How far the pair's limbs, their upper bones moved by `offset`, fall short
+  // of their end effectors, by reach.
+  Vec3 reachShortfall(LimbPair pair, const Vec3& offset) const;
   Vec3 pullOffset(const Vec3& offset) const;
   void moveBody();
   void bendSpine();
