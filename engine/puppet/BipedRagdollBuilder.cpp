@@ -48,6 +48,8 @@ const std::array<Part, BipedRagdollReferences::kCount> kParts{{
     {{RLoArm}, MuscleGroup::Hand, 0.015f, false},
 }};
 
+const Part& partOf(int limb) { return kParts[static_cast<size_t>(limb)]; }
+
 class Build {
  public:
   Build(const BipedRagdollReferences& bones, const BipedRagdollSettings& settings)
@@ -55,7 +57,7 @@ class Build {
 
   RagdollPuppet* run(Transform& parent) {
     for (int limb = Hips; limb < BipedRagdollReferences::kCount; ++limb)
-      if (kParts[static_cast<size_t>(limb)].needed && !bones_.bone(limb)) {
+      if (partOf(limb).needed && !bones_.bone(limb)) {
         Log::error("BipedRagdollBuilder: the bone \"" + std::string(BipedRagdollReferences::name(limb)) +
                    "\" is empty; no ragdoll was built");
         return nullptr;
@@ -65,7 +67,7 @@ class Build {
     hipWidth_ = math::distance(at(LUpLeg), at(RUpLeg));
     float share = 0.0f;
     for (int limb = Hips; limb < BipedRagdollReferences::kCount; ++limb)
-      if (bones_.bone(limb)) share += kParts[static_cast<size_t>(limb)].massShare;
+      if (bones_.bone(limb)) share += partOf(limb).massShare;
     massScale_ = settings_.totalMass / std::max(share, 1e-6f);
 
     SceneObject* puppetObject = SceneObject::create("Puppet", &parent);
@@ -106,7 +108,7 @@ class Build {
   }
 
   float radiusOf(int limb, float length) const {
-    switch (kParts[static_cast<size_t>(limb)].group) {
+    switch (partOf(limb).group) {
       case MuscleGroup::Hips:
       case MuscleGroup::Spine: return 0.5f * hipWidth_;
       case MuscleGroup::Foot: return 0.3f * length;
@@ -139,15 +141,15 @@ class Build {
     capsule->setCenter(Vec3(0.0f, 0.5f * length, 0.0f));
   }
 
-  void addJoint(int limb, SceneObject& body) {
+  ConfigurableJoint* addJoint(int limb, SceneObject& body) {
     auto* joint = body.addComponent<ConfigurableJoint>();
     Rigidbody* parentBody = nullptr;
-    for (int p : kParts[static_cast<size_t>(limb)].parents)
+    for (int p : partOf(limb).parents)
       if (bodies_[static_cast<size_t>(p)]) {
         parentBody = bodies_[static_cast<size_t>(p)];
         break;
       }
-    if (!parentBody) return;  // the hips: free in the world, driven toward the animation
+    if (!parentBody) return joint;  // the hips: free in the world, driven toward the animation
     joint->connectedBody = parentBody;
     // Twist about the bone (the body's y axis) is the joint's x, so the two
     // swings stay well inside the range where the joint's angles are unique.
@@ -158,6 +160,7 @@ class Build {
     joint->lowAngularXLimit = -settings_.twistLimit;
     joint->highAngularXLimit = settings_.twistLimit;
     joint->angularYLimit = joint->angularZLimit = settings_.swingLimit;
+    return joint;
   }
 
   PuppetMuscle makeMuscle(int limb, Transform& puppet) {
@@ -166,15 +169,15 @@ class Build {
     body->setLayer(settings_.layer);
     body->transform().setPositionAndRotation(bone.position(), bodyRotation(limb));
     auto* rigidbody = body->addComponent<Rigidbody>();
-    rigidbody->setMass(kParts[static_cast<size_t>(limb)].massShare * massScale_);
+    rigidbody->setMass(partOf(limb).massShare * massScale_);
     rigidbody->setAngularDrag(1.0f);
     addShape(limb, *body);
-    addJoint(limb, *body);
+    ConfigurableJoint* joint = addJoint(limb, *body);
     bodies_[static_cast<size_t>(limb)] = rigidbody;
     PuppetMuscle m;
     m.target = &bone;
-    m.joint = body->getComponent<ConfigurableJoint>();
-    m.group = kParts[static_cast<size_t>(limb)].group;
+    m.joint = joint;
+    m.group = partOf(limb).group;
     return m;
   }
 
