@@ -36,6 +36,7 @@
 // holds. The layout is brought up to date whenever it is read or set, and by
 // the event system before each hit test. Until an anchored position is set,
 // the first layout takes it from where the Transform already is.
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -110,17 +111,11 @@ class RectTransform final : public Component {
   const Parts& parts() const { return parts_; }
   template <typename T>
   static void addPart(std::vector<T*>& list, T* part) {
-    for (T* p : list)
-      if (p == part) return;
-    list.push_back(part);
+    if (std::find(list.begin(), list.end(), part) == list.end()) list.push_back(part);
   }
   template <typename T>
   static void removePart(std::vector<T*>& list, T* part) {
-    for (size_t i = 0; i < list.size(); ++i)
-      if (list[i] == part) {
-        list.erase(list.begin() + static_cast<long>(i));
-        return;
-      }
+    std::erase(list, part);
   }
   Parts& mutableParts() { return parts_; }
 
