@@ -50,7 +50,7 @@ Color32 Texture2D::getPixel32(int x, int y) const {
   if (pixels_.empty()) return Color32{0, 0, 0, 0};
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
-  return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+  return pixels_[pixelIndex(x, y)];
 }
 
 Color Texture2D::getPixel(int x, int y) const { return Color::fromBytes(getPixel32(x, y)); }
@@ -63,7 +63,7 @@ Color32 Texture2D::stored(const Color& color) const {
 
 void Texture2D::setPixel(int x, int y, const Color& color) {
   if (!inside(x, y)) return;
-  pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = stored(color);
+  pixels_[pixelIndex(x, y)] = stored(color);
 }
 
 std::vector<Color> Texture2D::getPixels() const {
@@ -73,21 +73,20 @@ std::vector<Color> Texture2D::getPixels() const {
   return out;
 }
 
+bool Texture2D::fits(size_t count, const char* call) const {
+  if (count == pixels_.size()) return true;
+  Log::error("Texture \"" + name + "\": " + call + " got " + std::to_string(count) + " pixels for a " +
+             std::to_string(width_) + " x " + std::to_string(height_) + " image");
+  return false;
+}
+
 void Texture2D::setPixels(const std::vector<Color>& pixels) {
-  if (pixels.size() != pixels_.size()) {
-    Log::error("Texture \"" + name + "\": setPixels got " + std::to_string(pixels.size()) + " pixels for a " +
-               std::to_string(width_) + " x " + std::to_string(height_) + " image");
-    return;
-  }
+  if (!fits(pixels.size(), "setPixels")) return;
   for (size_t i = 0; i < pixels.size(); ++i) pixels_[i] = stored(pixels[i]);
 }
 
 void Texture2D::setPixels32(const std::vector<Color32>& pixels) {
-  if (pixels.size() != pixels_.size()) {
-    Log::error("Texture \"" + name + "\": setPixels32 got " + std::to_string(pixels.size()) + " pixels for a " +
-               std::to_string(width_) + " x " + std::to_string(height_) + " image");
-    return;
-  }
+  if (!fits(pixels.size(), "setPixels32")) return;
   pixels_ = pixels;
   if (format_ == TextureFormat::RGB24)
     for (Color32& p : pixels_) p.a = 255;
@@ -126,7 +125,7 @@ bool Texture2D::load(std::span<const std::uint8_t> file, std::string& error) {
     const std::uint8_t* row = decoded->bytes.data() + static_cast<size_t>(height_ - 1 - y) * width_ * c;
     for (int x = 0; x < width_; ++x) {
       const std::uint8_t* p = row + static_cast<size_t>(x) * c;
-      Color32& out = pixels_[static_cast<size_t>(y) * width_ + x];
+      Color32& out = pixels_[pixelIndex(x, y)];
       if (c <= 2) out = Color32{p[0], p[0], p[0], c == 2 ? p[1] : std::uint8_t{255}};
       else out = Color32{p[0], p[1], p[2], c == 4 ? p[3] : std::uint8_t{255}};
     }
@@ -139,7 +138,7 @@ std::vector<std::uint8_t> Texture2D::topFirstBytes(int channelCount) const {
   out.reserve(pixels_.size() * static_cast<size_t>(channelCount));
   for (int y = height_ - 1; y >= 0; --y)
     for (int x = 0; x < width_; ++x) {
-      const Color32& p = pixels_[static_cast<size_t>(y) * width_ + x];
+      const Color32& p = pixels_[pixelIndex(x, y)];
       out.insert(out.end(), {p.r, p.g, p.b});
       if (channelCount == 4) out.push_back(p.a);
     }

@@ -69,6 +69,12 @@ class Texture2D : public Texture {
  private:
   bool load(std::span<const std::uint8_t> file, std::string& error);
   bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+  // Rows from the bottom, each left to right.
+  size_t pixelIndex(int x, int y) const {
+    return static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
+  }
+  // True when `count` pixels fill the image; else the error is logged, naming `call`.
+  bool fits(size_t count, const char* call) const;
   Color32 stored(const Color& color) const;
   // Bytes per pixel of the format.
   int channels() const;
