@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "engine/log/Log.h"
+#include "tests/engine/services/ServiceTestFolder.h"
 
 namespace engine {
 namespace {
@@ -19,16 +20,8 @@ namespace fs = std::filesystem;
 
 class PreferenceStoreTest : public ::testing::Test {
  protected:
-  PreferenceStoreTest() {
-    std::string pattern = (fs::temp_directory_path() / "vandoly-prefs-XXXXXX").string();
-    folder = mkdtemp(pattern.data());
-    Log::setConsoleOutput(false);
-  }
-  ~PreferenceStoreTest() override {
-    std::error_code ec;
-    fs::remove_all(folder, ec);
-    Log::setConsoleOutput(true);
-  }
+  PreferenceStoreTest() { Log::setConsoleOutput(false); }
+  ~PreferenceStoreTest() override { Log::setConsoleOutput(true); }
 
   fs::path file() const { return folder / PreferenceStore::fileName; }
   static std::string contents(const fs::path& path) {
@@ -39,7 +32,8 @@ class PreferenceStoreTest : public ::testing::Test {
   }
 
   LogCapture log;
-  fs::path folder;
+  testing::ServiceTestFolder temp;
+  const fs::path folder = temp.path();
 };
 
 TEST_F(PreferenceStoreTest, ValuesAreReadBackByKindWithDefaultsForOtherKinds) {
