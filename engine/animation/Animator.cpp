@@ -208,45 +208,51 @@ bool Animator::hasParameter(std::string_view name) const {
 // ---- playback ----
 
 void Animator::play(std::string_view state, int layer, float normalizedTime) {
-  if (!checkLayer(layer, "play")) return;
-  if (int s = stateFor(animatorHash(state), state); s >= 0) machine_.play(s, normalizedTime);
+  playState(animatorHash(state), state, layer, normalizedTime);
 }
 
-void Animator::play(int stateHash, int layer, float normalizedTime) {
-  if (!checkLayer(layer, "play")) return;
-  if (int s = stateFor(stateHash, {}); s >= 0) machine_.play(s, normalizedTime);
-}
+void Animator::play(int stateHash, int layer, float normalizedTime) { playState(stateHash, {}, layer, normalizedTime); }
 
 void Animator::crossFade(std::string_view state, float normalizedTransitionDuration, int layer,
                          float normalizedTimeOffset, float normalizedTransitionTime) {
-  if (!checkLayer(layer, "crossFade")) return;
-  const int s = stateFor(animatorHash(state), state);
-  if (s < 0) return;
-  const float seconds = normalizedTransitionDuration * machine_.stateLength(machine_.current().state);
-  machine_.crossFade(s, seconds, normalizedTimeOffset, normalizedTransitionTime);
+  crossFadeState(animatorHash(state), state, normalizedTransitionDuration, layer, normalizedTimeOffset,
+                 normalizedTransitionTime);
 }
 
 void Animator::crossFade(int stateHash, float normalizedTransitionDuration, int layer, float normalizedTimeOffset,
                          float normalizedTransitionTime) {
+  crossFadeState(stateHash, {}, normalizedTransitionDuration, layer, normalizedTimeOffset, normalizedTransitionTime);
+}
+
+void Animator::crossFadeInFixedTime(std::string_view state, float fixedTransitionDuration, int layer,
+                                    float fixedTimeOffset, float normalizedTransitionTime) {
+  crossFadeStateInFixedTime(animatorHash(state), state, fixedTransitionDuration, layer, fixedTimeOffset,
+                            normalizedTransitionTime);
+}
+
+void Animator::crossFadeInFixedTime(int stateHash, float fixedTransitionDuration, int layer, float fixedTimeOffset,
+                                    float normalizedTransitionTime) {
+  crossFadeStateInFixedTime(stateHash, {}, fixedTransitionDuration, layer, fixedTimeOffset, normalizedTransitionTime);
+}
+
+void Animator::playState(int stateHash, std::string_view nameForLog, int layer, float normalizedTime) {
+  if (!checkLayer(layer, "play")) return;
+  if (int s = stateFor(stateHash, nameForLog); s >= 0) machine_.play(s, normalizedTime);
+}
+
+void Animator::crossFadeState(int stateHash, std::string_view nameForLog, float normalizedTransitionDuration,
+                              int layer, float normalizedTimeOffset, float normalizedTransitionTime) {
   if (!checkLayer(layer, "crossFade")) return;
-  const int s = stateFor(stateHash, {});
+  const int s = stateFor(stateHash, nameForLog);
   if (s < 0) return;
   const float seconds = normalizedTransitionDuration * machine_.stateLength(machine_.current().state);
   machine_.crossFade(s, seconds, normalizedTimeOffset, normalizedTransitionTime);
 }
 
-void Animator::crossFadeInFixedTime(std::string_view state, float fixedTransitionDuration, int layer,
-                                    float fixedTimeOffset, float normalizedTransitionTime) {
+void Animator::crossFadeStateInFixedTime(int stateHash, std::string_view nameForLog, float fixedTransitionDuration,
+                                         int layer, float fixedTimeOffset, float normalizedTransitionTime) {
   if (!checkLayer(layer, "crossFadeInFixedTime")) return;
-  const int s = stateFor(animatorHash(state), state);
-  if (s < 0) return;
-  machine_.crossFade(s, fixedTransitionDuration, fixedTimeOffset / machine_.stateLength(s), normalizedTransitionTime);
-}
-
-void Animator::crossFadeInFixedTime(int stateHash, float fixedTransitionDuration, int layer, float fixedTimeOffset,
-                                    float normalizedTransitionTime) {
-  if (!checkLayer(layer, "crossFadeInFixedTime")) return;
-  const int s = stateFor(stateHash, {});
+  const int s = stateFor(stateHash, nameForLog);
   if (s < 0) return;
   machine_.crossFade(s, fixedTransitionDuration, fixedTimeOffset / machine_.stateLength(s), normalizedTransitionTime);
 }

@@ -154,6 +154,13 @@ class Animator : public Component {
   void bindAvatar() const;
   bool checkLayer(int layer, const char* call) const;
   int stateFor(int hash, std::string_view nameForLog) const;
+  // The bodies of play and the cross-fades, for a state named by hash (and by
+  // name when the caller gave one, for reports).
+  void playState(int stateHash, std::string_view nameForLog, int layer, float normalizedTime);
+  void crossFadeState(int stateHash, std::string_view nameForLog, float normalizedTransitionDuration, int layer,
+                      float normalizedTimeOffset, float normalizedTransitionTime);
+  void crossFadeStateInFixedTime(int stateHash, std::string_view nameForLog, float fixedTransitionDuration, int layer,
+                                 float fixedTimeOffset, float normalizedTransitionTime);
   int parameterFor(int hash, std::string_view nameForLog, AnimatorParameterType wanted) const;
   void reportOnce(const std::string& key, const std::string& text) const;
   void pose();
