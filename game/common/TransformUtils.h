@@ -34,6 +34,11 @@ class TransformUtils {
   template <typename T>
   static void findAll(const engine::Transform& start, std::vector<T*>& outList, int depth = kDefaultDepth,
                       bool includeInactive = false);
+  // At the default depth; without this form a bool would be taken as the depth.
+  template <typename T>
+  static void findAll(const engine::Transform& start, std::vector<T*>& outList, bool includeInactive) {
+    findAll<T>(start, outList, kDefaultDepth, includeInactive);
+  }
   template <typename T>
   static void findAllByName(const engine::Transform& start, std::vector<T*>& outList, const std::string& name,
                             int depth = -1);
@@ -119,6 +124,14 @@ class TransformUtils {
   engine::Transform* transform = nullptr;
 
  private:
+  // The first T in pre-order, down to `childrenDepth` levels, that `accepts(component, its object)`.
+  template <typename T, typename Accept>
+  static T* findFirst(const engine::Transform* start, int childrenDepth, const Accept& accepts);
+  // Appends the first T of each object that `matches`; descends until depth is exactly 0.
+  template <typename T, typename Match>
+  static void findAllMatching(const engine::Transform& start, std::vector<T*>& outList, int depth,
+                              const Match& matches);
+
   TransformUtils& setWorldAxis(int axis, float value, bool add);
   TransformUtils& setLocalAxis(int axis, float value, bool add);
   TransformUtils& setScaleAxis(int axis, float value);
@@ -126,26 +139,28 @@ class TransformUtils {
 
 // ---- templates ----
 
-template <typename T>
-T* TransformUtils::find(const engine::Transform* start, int childrenDepth, bool includeInactive) {
+template <typename T, typename Accept>
+T* TransformUtils::findFirst(const engine::Transform* start, int childrenDepth, const Accept& accepts) {
   if (!start) return nullptr;
   T* own = start->object().getComponent<T>();
-  if (own && (includeInactive || isActive(*own))) return own;
+  if (own && accepts(*own, start->object())) return own;
   if (childrenDepth <= 0) return nullptr;
   for (auto& child : start->object().children())
-    if (T* found = find<T>(&child->transform(), childrenDepth - 1, includeInactive)) return found;
+    if (T* found = findFirst<T>(&child->transform(), childrenDepth - 1, accepts)) return found;
   return nullptr;
 }
 
 template <typename T>
+T* TransformUtils::find(const engine::Transform* start, int childrenDepth, bool includeInactive) {
+  return findFirst<T>(start, childrenDepth, [includeInactive](const T& c, const engine::SceneObject&) {
+    return includeInactive || isActive(c);
+  });
+}
+
+template <typename T>
 T* TransformUtils::find(const engine::Transform* start, const std::string& name, int childrenDepth) {
-  if (!start) return nullptr;
-  T* own = start->object().getComponent<T>();
-  if (own && start->object().name() == name) return own;
-  if (childrenDepth <= 0) return nullptr;
-  for (auto& child : start->object().children())
-    if (T* found = find<T>(&child->transform(), name, childrenDepth - 1)) return found;
-  return nullptr;
+  return findFirst<T>(start, childrenDepth,
+                      [&name](const T&, const engine::SceneObject& o) { return o.name() == name; });
 }
 
 template <typename T>
@@ -157,22 +172,25 @@ void TransformUtils::findAll(const engine::Transform& start, std::vector<T*>& ou
   for (auto& child : start.object().children()) findAll<T>(child->transform(), outList, depth - 1, includeInactive);
 }
 
+template <typename T, typename Match>
+void TransformUtils::findAllMatching(const engine::Transform& start, std::vector<T*>& outList, int depth,
+                                     const Match& matches) {
+  if (matches(start.object()))
+    if (T* c = start.object().getComponent<T>()) outList.push_back(c);
+  if (depth == 0) return;
+  for (auto& child : start.object().children()) findAllMatching<T>(child->transform(), outList, depth - 1, matches);
+}
+
 template <typename T>
 void TransformUtils::findAllByName(const engine::Transform& start, std::vector<T*>& outList, const std::string& name,
                                    int depth) {
-  if (start.object().name() == name)
-    if (T* c = start.object().getComponent<T>()) outList.push_back(c);
-  if (depth == 0) return;
-  for (auto& child : start.object().children()) findAllByName<T>(child->transform(), outList, name, depth - 1);
+  findAllMatching<T>(start, outList, depth, [&name](const engine::SceneObject& o) { return o.name() == name; });
 }
 
 template <typename T>
 void TransformUtils::findAllByTag(const engine::Transform& start, std::vector<T*>& outList, const std::string& tag,
                                   int depth) {
-  if (start.object().tag() == tag)
-    if (T* c = start.object().getComponent<T>()) outList.push_back(c);
-  if (depth == 0) return;
-  for (auto& child : start.object().children()) findAllByTag<T>(child->transform(), outList, tag, depth - 1);
+  findAllMatching<T>(start, outList, depth, [&tag](const engine::SceneObject& o) { return o.tag() == tag; });
 }
 
 template <typename T>

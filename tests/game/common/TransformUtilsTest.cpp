@@ -75,6 +75,9 @@ TEST_F(TransformSearchTest, OnlyTheFirstComponentOfATypeOnAnObjectCounts) {
   all.clear();
   TransformUtils::findAll<Tagged>(root->transform(), all, 1, true);
   EXPECT_EQ(ids(all), (std::vector<int>{1, 3, 4}));
+  all.clear();
+  TransformUtils::findAll<Tagged>(root->transform(), all, true);  // the default depth, not depth 1
+  EXPECT_EQ(ids(all), (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
 TEST_F(TransformSearchTest, BuiltInComponentsIgnoreTheirOwnSwitchBehavioursDoNot) {
