@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "game/common/CachedFloat.h"
 #include "game/common/CollectionUtils.h"
 #include "game/common/Extensions.h"
@@ -52,6 +55,8 @@ TEST(RangedFloatTest, GetValueIsNotALerp) {
   EXPECT_TRUE(v.IsInRange({1, 2, 3}));
   FlagsVector3 flags{true, false, true};
   EXPECT_VEC3_NEAR(flags.strip({4, 5, 6}), Vec3(4, 0, 6));
+  EXPECT_VEC3_NEAR(flags.strip({1, std::numeric_limits<float>::infinity(), 2}), Vec3(1, 0, 2));
+  EXPECT_VEC3_NEAR(flags.strip({1, std::nanf(""), 2}), Vec3(1, 0, 2));
   EXPECT_TRUE(flags.isAnyIgnored());
 }
 
