@@ -1,6 +1,7 @@
 #pragma once
 // Comparison of two numbers by a sign chosen in content.
 #include <array>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/FieldCodec.h"
@@ -8,7 +9,13 @@
 
 namespace vandoly {
 
-enum class ArithmeticComparisonSign { Equal = 0, GreaterThan = 1, GreaterThanOrEqual = 2, LessThan = 3, LessThanOrEqual = 4 };
+enum class ArithmeticComparisonSign {
+  Equal = 0,
+  GreaterThan = 1,
+  GreaterThanOrEqual = 2,
+  LessThan = 3,
+  LessThanOrEqual = 4
+};
 
 namespace Extensions {
 
@@ -18,8 +25,10 @@ template <typename N>
 bool evaluate(ArithmeticComparisonSign grade, N left, N right) {
   switch (grade) {
     case ArithmeticComparisonSign::Equal:
-      if constexpr (std::is_floating_point_v<N>) return engine::math::approximately(static_cast<float>(left), static_cast<float>(right));
-      else return left == right;
+      if constexpr (std::is_floating_point_v<N>)
+        return engine::math::approximately(static_cast<float>(left), static_cast<float>(right));
+      else
+        return left == right;
     case ArithmeticComparisonSign::GreaterThan: return left > right;
     case ArithmeticComparisonSign::GreaterThanOrEqual: return left >= right;
     case ArithmeticComparisonSign::LessThan: return left < right;

@@ -48,5 +48,7 @@ class IntVec2 {
 
 template <>
 struct std::hash<vandoly::IntVec2> {
-  size_t operator()(const vandoly::IntVec2& v) const { return static_cast<size_t>(static_cast<std::uint32_t>(v.hashCode())); }
+  size_t operator()(const vandoly::IntVec2& v) const {
+    return static_cast<size_t>(static_cast<std::uint32_t>(v.hashCode()));
+  }
 };

@@ -7,7 +7,8 @@ namespace vandoly {
 
 engine::Bounds TransformUtils::getMaxBounds(const engine::Transform& t) {
   engine::Bounds bounds(t.position(), engine::Vec3(0.0f));
-  for (engine::Renderer* r : t.object().getComponentsInChildren<engine::Renderer>(false)) bounds.encapsulate(r->bounds());
+  for (engine::Renderer* r : t.object().getComponentsInChildren<engine::Renderer>(false))
+    bounds.encapsulate(r->bounds());
   return bounds;
 }
 
