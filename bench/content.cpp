@@ -3,17 +3,17 @@
 // instantiate / build is what cloning through the type registry costs over
 // hand-written construction.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "bench/support/Ratios.h"
+#include "bench/support/TempFolder.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/log/Log.h"
+#include "engine/runtime/World.h"
 
 namespace {
 
@@ -36,7 +36,8 @@ std::string templateText() {
   for (int g = 0; g < kGroups; ++g) {
     std::string group = "G" + std::to_string(g);
     text += (g ? "," : "") + std::string(R"({"name": ")") + group +
-            R"(", "transform": {"position": [1, 0, 0]}, "components": [{"type": "BenchPart", "fields": {"speed": 1.5, "index": )" +
+            R"(", "transform": {"position": [1, 0, 0]}, )" +
+            R"("components": [{"type": "BenchPart", "fields": {"speed": 1.5, "index": )" +
             std::to_string(g) + R"(, "link": "#"}}], "children": [)";
     for (int p = 0; p < kPartsPerGroup; ++p)
       text += (p ? "," : "") + std::string(R"({"name": "P)") + std::to_string(p) +
@@ -48,20 +49,13 @@ std::string templateText() {
 }
 
 struct Fixture {
-  std::filesystem::path folder;
+  bench::TempFolder folder;
   engine::World world;
 
   Fixture() {
-    engine::Log::setConsoleOutput(false);
-    std::string pattern = (std::filesystem::temp_directory_path() / "vandoly-bench-XXXXXX").string();
-    folder = mkdtemp(pattern.data());
-    std::ofstream(folder / "Big.json") << templateText();
-    engine::ContentFiles::setRoot(folder);
+    std::ofstream(folder.path / "Big.json") << templateText();
+    engine::ContentFiles::setRoot(folder.path);
     world.createScene("Bench");
-  }
-  ~Fixture() {
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
   }
   engine::ContentLibrary& library() { return world.system<engine::ContentLibrary>(); }
 };
@@ -112,4 +106,7 @@ void LoadTemplateFile(benchmark::State& state) {
 BENCHMARK(BuildInCode)->Unit(benchmark::kMillisecond);
 BENCHMARK(InstantiateTemplate)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadTemplateFile)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+  return bench::runWithRatios(argc, argv, {{"InstantiateTemplate", "BuildInCode"}});
+}

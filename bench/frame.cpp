@@ -59,7 +59,10 @@ struct Scene {
       counters.push_back(o->addComponent<Counter>());
       pulsers.push_back(o->addComponent<Pulser>());
     }
-    for (int i = 0; i < kRoutines; ++i) pulsers[static_cast<size_t>(i)]->startRoutine(pulsers[static_cast<size_t>(i)]->pulse());
+    for (int i = 0; i < kRoutines; ++i) {
+      Pulser* pulser = pulsers[static_cast<size_t>(i)];
+      pulser->startRoutine(pulser->pulse());
+    }
     world.step();
   }
 };

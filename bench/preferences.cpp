@@ -2,31 +2,17 @@
 // flushed / unflushed is what a commit with a disk sync costs per write;
 // the lesson is to flush at checkpoints.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
-#include "engine/log/Log.h"
+#include "bench/support/Ratios.h"
+#include "bench/support/TempFolder.h"
 #include "engine/services/PreferenceStore.h"
 
 namespace {
 
-struct Folder {
-  std::filesystem::path path;
-  Folder() {
-    engine::Log::setConsoleOutput(false);
-    std::string pattern = (std::filesystem::temp_directory_path() / "vandoly-bench-prefs-XXXXXX").string();
-    path = mkdtemp(pattern.data());
-  }
-  ~Folder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-};
-
 void WriteWithoutFlush(benchmark::State& state) {
-  Folder folder;
+  bench::TempFolder folder;
   engine::PreferenceStore store(folder.path);
   int i = 0;
   for (auto _ : state) {
@@ -37,7 +23,7 @@ void WriteWithoutFlush(benchmark::State& state) {
 }
 
 void WriteAndFlush(benchmark::State& state) {
-  Folder folder;
+  bench::TempFolder folder;
   engine::PreferenceStore store(folder.path);
   int i = 0;
   for (auto _ : state) {
@@ -48,7 +34,7 @@ void WriteAndFlush(benchmark::State& state) {
 }
 
 void Read(benchmark::State& state) {
-  Folder folder;
+  bench::TempFolder folder;
   engine::PreferenceStore store(folder.path);
   for (int i = 0; i < 64; ++i) store.setInt("key" + std::to_string(i), i);
   store.save();
@@ -61,4 +47,7 @@ void Read(benchmark::State& state) {
 BENCHMARK(WriteWithoutFlush)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WriteAndFlush)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Read)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+  return bench::runWithRatios(argc, argv, {{"WriteAndFlush", "WriteWithoutFlush"}});
+}
