@@ -50,6 +50,18 @@ Vec3 anchorRotation(const BezierPath& path, int anchor) {
   return static_cast<size_t>(anchor) < path.perAnchorRotation.size() ? path.GetAnchorRotation(anchor) : Vec3(0.0f);
 }
 
+// The entries of the vertex pair, interpolated by the fraction between them.
+template <typename V>
+V between(const std::vector<V>& values, const TimeOnPathData& data) {
+  return lerp(values[static_cast<size_t>(data.previousIndex)], values[static_cast<size_t>(data.nextIndex)],
+              data.percentBetweenIndices);
+}
+
+// Of the vertex pair, the one the fraction lies nearer to (the first on a tie).
+int nearerIndex(const TimeOnPathData& data) {
+  return data.percentBetweenIndices > 0.5f ? data.nextIndex : data.previousIndex;
+}
+
 Vec3 closestPointOnSegment(const Vec3& p, const Vec3& a, const Vec3& b) {
   const Vec3 ab = b - a;
   const float lengthSquared = dot(ab, ab);
@@ -221,9 +233,7 @@ Vec3 VertexPath::pointAt(const std::vector<float>& keys, float t, EndOfPathInstr
 }
 
 Quat VertexPath::anchorRotationAt(const std::vector<float>& keys, float t, EndOfPathInstruction end) const {
-  const TimeOnPathData data = CalculatePercentOnPathData(keys, t, end);
-  const Vec3 facing = lerp(localNormals_[static_cast<size_t>(data.previousIndex)],
-                           localNormals_[static_cast<size_t>(data.nextIndex)], data.percentBetweenIndices);
+  const Vec3 facing = between(localNormals_, CalculatePercentOnPathData(keys, t, end));
   const engine::Transform* placedBy = transform_.get();
   return engine::math::lookRotation(facing, engine::kUp) *
          (placedBy ? placedBy->rotation() : engine::identityRotation());
@@ -236,15 +246,11 @@ Vec3 VertexPath::GetPointAtDistance(float d, EndOfPathInstruction end) const {
 }
 
 Vec3 VertexPath::GetDirection(float t, EndOfPathInstruction end) const {
-  const TimeOnPathData data = CalculatePercentOnPathData(times_, t, end);
-  return placement().direction(lerp(localTangents_[static_cast<size_t>(data.previousIndex)],
-                                    localTangents_[static_cast<size_t>(data.nextIndex)], data.percentBetweenIndices));
+  return placement().direction(between(localTangents_, CalculatePercentOnPathData(times_, t, end)));
 }
 
 Vec3 VertexPath::GetNormal(float t, EndOfPathInstruction end) const {
-  const TimeOnPathData data = CalculatePercentOnPathData(times_, t, end);
-  return placement().direction(lerp(localNormals_[static_cast<size_t>(data.previousIndex)],
-                                    localNormals_[static_cast<size_t>(data.nextIndex)], data.percentBetweenIndices));
+  return placement().direction(between(localNormals_, CalculatePercentOnPathData(times_, t, end)));
 }
 
 Vec3 VertexPath::GetDirectionAtDistance(float d, EndOfPathInstruction end) const {
@@ -274,8 +280,7 @@ Quat VertexPath::GetAnchorRotationByWeight(float t, EndOfPathInstruction end) co
 }
 
 int VertexPath::GetPointIndexAtTime(float t, EndOfPathInstruction end) const {
-  const TimeOnPathData data = CalculatePercentOnPathData(times_, t, end);
-  return data.percentBetweenIndices > 0.5f ? data.nextIndex : data.previousIndex;
+  return nearerIndex(CalculatePercentOnPathData(times_, t, end));
 }
 
 int VertexPath::getPointIndexAtDistance(float d, EndOfPathInstruction end) const {
@@ -321,21 +326,15 @@ Vec3 VertexPath::GetClosestPointOnPath(const Vec3& worldPoint) const {
 }
 
 int VertexPath::GetClosestPointIndexOnPath(const Vec3& worldPoint) const {
-  const TimeOnPathData data = closestSegment(worldPoint).data;
-  return data.percentBetweenIndices > 0.5f ? data.nextIndex : data.previousIndex;
+  return nearerIndex(closestSegment(worldPoint).data);
 }
 
 float VertexPath::GetClosestTimeOnPath(const Vec3& worldPoint) const {
-  const TimeOnPathData data = closestSegment(worldPoint).data;
-  return engine::math::lerp(times_[static_cast<size_t>(data.previousIndex)],
-                            times_[static_cast<size_t>(data.nextIndex)], data.percentBetweenIndices);
+  return between(times_, closestSegment(worldPoint).data);
 }
 
 float VertexPath::GetClosestDistanceAlongPath(const Vec3& worldPoint) const {
-  const TimeOnPathData data = closestSegment(worldPoint).data;
-  return engine::math::lerp(cumulativeLengthAtEachVertex_[static_cast<size_t>(data.previousIndex)],
-                            cumulativeLengthAtEachVertex_[static_cast<size_t>(data.nextIndex)],
-                            data.percentBetweenIndices);
+  return between(cumulativeLengthAtEachVertex_, closestSegment(worldPoint).data);
 }
 
 }  // namespace vandoly
