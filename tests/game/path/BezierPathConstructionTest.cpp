@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/math/Vector.h"
 #include "game/path/BezierPath.h"
+#include "tests/game/path/PathTestSupport.h"
 #include "tests/support/Near.h"
 
 namespace vandoly {
@@ -15,12 +16,7 @@ namespace {
 
 using engine::Vec2;
 using engine::Vec3;
-
-void expectPoints(const BezierPath& path, const std::vector<Vec3>& expected) {
-  ASSERT_EQ(path.NumPoints(), static_cast<int>(expected.size()));
-  for (int i = 0; i < path.NumPoints(); ++i)
-    EXPECT_VEC3_NEAR(path[i], expected[static_cast<size_t>(i)]) << "point " << i;
-}
+using testing::expectPoints;
 
 TEST(BezierPathDefault, TwoAnchorsBentAlongUp) {
   const BezierPath path(Vec3(0.0f));

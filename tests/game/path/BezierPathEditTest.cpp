@@ -19,12 +19,7 @@ namespace {
 using engine::Vec3;
 using engine::math::normalized;
 using testing::EventCounter;
-
-void expectPoints(const BezierPath& path, const std::vector<Vec3>& expected, const std::string& label = "") {
-  ASSERT_EQ(path.NumPoints(), static_cast<int>(expected.size())) << label;
-  for (int i = 0; i < path.NumPoints(); ++i)
-    EXPECT_VEC3_NEAR(path[i], expected[static_cast<size_t>(i)]) << label << ", point " << i;
-}
+using testing::expectPoints;
 
 // Three anchors on x with controls off the axis, in a given mode.
 BezierPath threeAnchors(ControlMode mode) {

@@ -1,10 +1,15 @@
 #pragma once
-// Paths whose shape is known exactly, and a counter for no-argument events.
+// Paths whose shape is known exactly, a check of a path's points, and a
+// counter for no-argument events.
+#include <gtest/gtest.h>
+
+#include <string>
 #include <vector>
 
 #include "engine/math/Types.h"
 #include "engine/runtime/Event.h"
 #include "game/path/BezierPath.h"
+#include "tests/support/Near.h"
 
 namespace vandoly::testing {
 
@@ -29,6 +34,12 @@ inline BezierPath straightPath(const std::vector<Vec3>& anchors, bool closed = f
   path.perAnchorRotation.assign(anchors.size(), Vec3(0.0f));
   path.perAnchorNormalsAngle.assign(anchors.size(), 0.0f);
   return path;
+}
+
+inline void expectPoints(const BezierPath& path, const std::vector<Vec3>& expected, const std::string& label = "") {
+  ASSERT_EQ(path.NumPoints(), static_cast<int>(expected.size())) << label;
+  for (int i = 0; i < path.NumPoints(); ++i)
+    EXPECT_VEC3_NEAR(path[i], expected[static_cast<size_t>(i)]) << label << ", point " << i;
 }
 
 // Counts the invocations of an event for as long as it lives.
