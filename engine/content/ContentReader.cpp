@@ -171,11 +171,9 @@ void ContentReader::addComponents(const Json& list, SceneObject& object, const s
     if (type->type == typeid(Transform))
       fail(path, where, "the Transform is given by the object's \"transform\", not as a component");
     if (!type->factory) fail(path, where, "type \"" + typeName + "\" cannot be created (abstract)");
-    std::unique_ptr<Object> made = type->factory();
-    auto* component = dynamic_cast<Component*>(made.get());
-    if (!component) fail(path, where, "type \"" + typeName + "\" is not a component");
-    made.release();
-    object.addComponent(std::unique_ptr<Component>(component));
+    std::unique_ptr<Component> made = type->makeComponent();
+    if (!made) fail(path, where, "type \"" + typeName + "\" is not a component");
+    Component* component = object.addComponent(std::move(made));
     if (auto fields = entry.find("fields"); fields != entry.end()) {
       if (!fields->is_object()) fail(path, typeName, "expected \"fields\" to be an object, found " + jsonTypeName(*fields));
       toRead_.push_back({component, type, &*fields, path});

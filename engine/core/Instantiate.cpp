@@ -20,12 +20,9 @@ std::unique_ptr<SceneObject> copyStructure(const SceneObject& original, CloneCon
     if (c.get() == &original.transform()) continue;
     const TypeInfo& type = TypeRegistry::instance().get(*c);
     if (!type.factory) throw std::logic_error("Type \"" + type.name + "\" cannot be instantiated: it has no factory");
-    std::unique_ptr<Object> made = type.factory();
-    auto* component = dynamic_cast<Component*>(made.get());
-    if (!component) throw std::logic_error("Type \"" + type.name + "\" is not a component");
-    made.release();
-    copy->addComponent(std::unique_ptr<Component>(component));
-    ctx.map(c.get(), component);
+    std::unique_ptr<Component> made = type.makeComponent();
+    if (!made) throw std::logic_error("Type \"" + type.name + "\" is not a component");
+    ctx.map(c.get(), copy->addComponent(std::move(made)));
   }
   for (auto& child : original.children()) copy->adopt(copyStructure(*child, ctx), false);
   return copy;

@@ -39,6 +39,15 @@ const TypeInfo& TypeRegistry::get(const Object& object) const {
   throw std::runtime_error(std::string("Type ") + typeid(object).name() + " is not registered");
 }
 
+std::unique_ptr<Component> TypeInfo::makeComponent() const {
+  if (!factory) return nullptr;
+  std::unique_ptr<Object> made = factory();
+  auto* component = dynamic_cast<Component*>(made.get());
+  if (!component) return nullptr;
+  made.release();
+  return std::unique_ptr<Component>(component);
+}
+
 const TypeInfo* TypeInfo::baseInfo() const { return base ? TypeRegistry::instance().find(*base) : nullptr; }
 
 const std::vector<const FieldInfo*>& TypeInfo::allFields() const {

@@ -69,6 +69,9 @@ class TypeInfo {
   bool overridesRootMotion = false;
 
   const TypeInfo* baseInfo() const;
+  // A new instance when the type makes components; null for abstract types
+  // and types that are not components.
+  std::unique_ptr<Component> makeComponent() const;
   // Base fields first, then this type's. Built once, at the first call after
   // registration is over (static initialisation registers in any order).
   const std::vector<const FieldInfo*>& allFields() const;
