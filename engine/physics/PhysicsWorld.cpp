@@ -77,10 +77,7 @@ void PhysicsWorld::readScene(bool applyMoves) {
     SceneObject* parent = c.object().parent();
     if (parent == cs.lastParent) continue;
     cs.lastParent = parent;
-    if (bodyFor(c) != cs.body) {
-      detach(c);
-      attach(c);
-    }
+    followCarrier(c);
   }
   for (Rigidbody* rb : sim_->bodies) rb->simulationState()->participant.layer = rb->object().layer();
   for (Collider* c : sim_->colliders) c->simulationState()->participant.layer = c->object().layer();
@@ -229,11 +226,14 @@ void PhysicsWorld::detach(Collider& collider) {
 void PhysicsWorld::reattachBelow(SceneObject& root) {
   for (size_t i = 0; i < sim_->colliders.size(); ++i) {
     Collider& c = *sim_->colliders[i];
-    if (!c.transform().isChildOf(root.transform())) continue;
-    if (bodyFor(c) == c.simulationState()->body) continue;
-    detach(c);
-    attach(c);
+    if (c.transform().isChildOf(root.transform())) followCarrier(c);
   }
+}
+
+void PhysicsWorld::followCarrier(Collider& collider) {
+  if (bodyFor(collider) == collider.simulationState()->body) return;
+  detach(collider);
+  attach(collider);
 }
 
 // ---- joints ----

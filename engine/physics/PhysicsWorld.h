@@ -74,6 +74,8 @@ class PhysicsWorld final : public WorldSystem {
   void attach(Collider& collider);
   void detach(Collider& collider);
   void reattachBelow(SceneObject& root);
+  // Moves the collider to the body that carries it now, when that changed.
+  void followCarrier(Collider& collider);
   Rigidbody* bodyFor(const Collider& collider) const;
   void applyGravity();
   void updateAabbs();
