@@ -32,21 +32,12 @@ class LineParser {
   }
 
   long frame(std::string_view word) const {
-    long value = 0;
-    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size())
-      fail("the frame \"" + std::string(word) + "\" is not a whole number");
+    const long value = whole<long>(word, "frame");
     if (value < 0) fail("the frame " + std::to_string(value) + " is negative");
     return value;
   }
 
-  int integer(std::string_view word, const char* what) const {
-    int value = 0;
-    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size())
-      fail(std::string("the ") + what + " \"" + std::string(word) + "\" is not a whole number");
-    return value;
-  }
+  int integer(std::string_view word, const char* what) const { return whole<int>(word, what); }
 
   float number(std::string_view word) const {
     // from_chars for floats is missing on some of our toolchains; stod is fine for a test file.
@@ -83,6 +74,15 @@ class LineParser {
   }
 
  private:
+  template <typename T>
+  T whole(std::string_view word, const char* what) const {
+    T value = 0;
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size())
+      fail(std::string("the ") + what + " \"" + std::string(word) + "\" is not a whole number");
+    return value;
+  }
+
   std::string_view source_;
   int line_;
   std::string_view text_;
