@@ -35,14 +35,11 @@ btMatrix3x3 worldInertia(const btRigidBody& body) {
 }
 
 // A value that is not a finite number would poison the whole simulation.
-bool usable(const Rigidbody& body, const char* what, const Vec3& v) {
-  if (std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) return true;
+template <typename Value>
+bool usable(const Rigidbody& body, const char* what, const Value& v) {
+  if (detail::finite(v)) return true;
   Log::warning(std::string("Rigidbody.") + what + " on " + body.object().name() + ": ignored a value that is not a finite number");
   return false;
-}
-
-bool usable(const Rigidbody& body, const char* what, const Quat& q) {
-  return usable(body, what, Vec3(q.x, q.y, q.z)) && usable(body, what, Vec3(q.w));
 }
 
 // Non-negative and finite, else `fallback`.

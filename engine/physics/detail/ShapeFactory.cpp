@@ -61,8 +61,6 @@ BuiltShape capsuleShape(const ShapeDesc& d, const Vec3& scale) {
   return out;
 }
 
-bool finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
 bool validTriangle(const std::vector<Vec3>& v, const std::vector<int>& idx, size_t t) {
   for (size_t k = 0; k < 3; ++k) {
     if (idx[t + k] < 0 || static_cast<size_t>(idx[t + k]) >= v.size()) return false;

@@ -7,12 +7,11 @@
 
 namespace engine::detail {
 
-bool WorldPose::finite() const {
-  for (int i = 0; i < 3; ++i)
-    if (!std::isfinite(position[i]) || !std::isfinite(scale[i])) return false;
-  return std::isfinite(rotation.x) && std::isfinite(rotation.y) && std::isfinite(rotation.z) &&
-         std::isfinite(rotation.w);
-}
+bool finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+bool finite(const Quat& q) { return finite(Vec3(q.x, q.y, q.z)) && std::isfinite(q.w); }
+
+bool WorldPose::finite() const { return detail::finite(position) && detail::finite(scale) && detail::finite(rotation); }
 
 WorldPose worldPoseOf(const Transform& transform) {
   // Compose from the root down, as Transform::transformPoint does.

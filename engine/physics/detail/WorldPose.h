@@ -9,6 +9,10 @@ class Transform;
 
 namespace engine::detail {
 
+// A value that is not a finite number would poison the simulation.
+bool finite(const Vec3& v);
+bool finite(const Quat& q);
+
 struct WorldPose {
   Vec3 position{0.0f};
   Quat rotation = identityRotation();
