@@ -26,6 +26,13 @@ const TypeRegistration<Material, Object> registration("Material", [](auto& t) {
 constexpr Vec4 kIdentityTextureTransform{1.0f, 1.0f, 0.0f, 0.0f};
 constexpr int kMaxRenderQueue = 5000;
 
+// The material's own value, else the shader's default; the property exists in one of them.
+template <typename T>
+const T& ownOrDeclared(const PropertyTable<T>& own, const PropertyTable<T>& declared, std::string_view property) {
+  if (const T* value = own.find(property)) return *value;
+  return *declared.find(property);
+}
+
 }  // namespace
 
 Material::Material() : Material(nullptr) {}
@@ -83,8 +90,7 @@ bool Material::hasProperty(std::string_view property) const {
 
 Color Material::getColor(std::string_view property) const {
   if (!check(ShaderPropertyKind::Color, property)) return Color::clear;
-  if (const Color* own = colors_.find(property)) return *own;
-  return *shader()->colors.find(property);
+  return ownOrDeclared(colors_, shader()->colors, property);
 }
 
 void Material::setColor(std::string_view property, const Color& color) {
@@ -93,8 +99,7 @@ void Material::setColor(std::string_view property, const Color& color) {
 
 float Material::getFloat(std::string_view property) const {
   if (!check(ShaderPropertyKind::Float, property)) return 0.0f;
-  if (const float* own = floats_.find(property)) return *own;
-  return *shader()->floats.find(property);
+  return ownOrDeclared(floats_, shader()->floats, property);
 }
 
 void Material::setFloat(std::string_view property, float value) {
@@ -107,8 +112,7 @@ void Material::setInt(std::string_view property, int value) { setFloat(property,
 
 Vec4 Material::getVector(std::string_view property) const {
   if (!check(ShaderPropertyKind::Vector, property)) return Vec4(0.0f);
-  if (const Vec4* own = vectors_.find(property)) return *own;
-  return *shader()->vectors.find(property);
+  return ownOrDeclared(vectors_, shader()->vectors, property);
 }
 
 void Material::setVector(std::string_view property, const Vec4& value) {
