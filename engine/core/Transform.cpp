@@ -186,6 +186,12 @@ Transform* Transform::root() {
   return t;
 }
 
+int Transform::depth() const {
+  int levels = 0;
+  for (const Transform* p = parent(); p; p = p->parent()) ++levels;
+  return levels;
+}
+
 bool Transform::isChildOf(const Transform& possibleParent) const {
   for (const Transform* t = this; t; t = t->parent())
     if (t == &possibleParent) return true;

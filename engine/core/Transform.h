@@ -69,6 +69,8 @@ class Transform final : public Component {
   void setAsFirstSibling();
   void setAsLastSibling();
   Transform* root();
+  // Levels above this transform: 0 for a root.
+  int depth() const;
   bool isChildOf(const Transform& possibleParent) const;
   // Direct child by name, or a path of names "a/b/c".
   Transform* find(std::string_view path) const;

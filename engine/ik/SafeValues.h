@@ -5,14 +5,14 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Types.h"
+#include "engine/math/Vector.h"
 
 namespace engine::ik {
 
-inline bool isFinite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+using math::isFinite;
 // Finite and not the zero quaternion (which turns nothing into NaN).
 inline bool isUsableRotation(const Quat& q) {
-  return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w) &&
-         (q.x != 0.0f || q.y != 0.0f || q.z != 0.0f || q.w != 0.0f);
+  return isFinite(q) && (q.x != 0.0f || q.y != 0.0f || q.z != 0.0f || q.w != 0.0f);
 }
 
 // weight = value clamped to 0..1; a NaN or infinite value leaves weight alone.

@@ -63,6 +63,10 @@ inline bool approximatelyEqual(const Vec2& a, const Vec2& b) { return sqrMagnitu
 inline bool approximatelyEqual(const Vec3& a, const Vec3& b) { return sqrMagnitude(a - b) < 1e-10f; }
 inline bool approximatelyEqual(const Vec4& a, const Vec4& b) { return sqrMagnitude(a - b) < 1e-10f; }
 
+// Every component a finite number (no NaN, no infinity).
+inline bool isFinite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+inline bool isFinite(const Quat& q) { return isFinite(Vec3(q.x, q.y, q.z)) && std::isfinite(q.w); }
+
 // The part of v along onNormal (any length); zero for a zero normal.
 Vec3 project(const Vec3& v, const Vec3& onNormal);
 // The part of v across the plane through the origin with this normal.

@@ -48,12 +48,6 @@ float leverSquared(const PuppetMuscle& m, const std::vector<Ref<Collider>>& coll
   return std::max(lever * lever * (4.0f / 3.0f), 0.01f);
 }
 
-int depthOf(const Transform& t) {
-  int depth = 0;
-  for (const Transform* p = t.parent(); p; p = p->parent()) ++depth;
-  return depth;
-}
-
 // The turn q as a rotation vector in radians (axis × angle, angle in -pi..pi).
 Vec3 rotationVector(const Quat& q) {
   float degrees = 0.0f;
@@ -173,7 +167,7 @@ bool RagdollPuppet::initialize() {
   mappingOrder_.resize(muscles_.size());
   std::iota(mappingOrder_.begin(), mappingOrder_.end(), size_t{0});
   std::stable_sort(mappingOrder_.begin(), mappingOrder_.end(),
-                   [&](size_t a, size_t b) { return depthOf(*muscles_[a].target) < depthOf(*muscles_[b].target); });
+                   [&](size_t a, size_t b) { return muscles_[a].target->depth() < muscles_[b].target->depth(); });
   pose_.track(targets);
   readTargets();
   measureRestPose();

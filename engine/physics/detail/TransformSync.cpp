@@ -26,12 +26,6 @@ bool usable(const WorldPose& pose, const Component& c, bool& warned) {
   return false;
 }
 
-int depthOf(const Transform& t) {
-  int depth = 0;
-  for (const Transform* p = t.parent(); p; p = p->parent()) ++depth;
-  return depth;
-}
-
 // True when a collider on another object than its body's moved or rescaled
 // relative to the body, so the body's shape must be rebuilt.
 bool childMoved(Collider& c, const Rigidbody& body, const Vec3& bodyScale) {
@@ -165,7 +159,7 @@ void pullTransforms(Simulation& sim) {
     BodyState& s = *rb->simulationState();
     const bool moved = s.movePosition || s.moveRotation;
     if (rb->isKinematic()) s.contactVelocity = s.body->getLinearVelocity();
-    if (moved || (!rb->isKinematic() && s.body->isActive())) writes.emplace_back(depthOf(rb->transform()), rb);
+    if (moved || (!rb->isKinematic() && s.body->isActive())) writes.emplace_back(rb->transform().depth(), rb);
   }
   // A parent written after its child would carry the child off its place.
   std::stable_sort(writes.begin(), writes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -7,10 +7,6 @@
 
 namespace engine::detail {
 
-bool finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
-bool finite(const Quat& q) { return finite(Vec3(q.x, q.y, q.z)) && std::isfinite(q.w); }
-
 bool WorldPose::finite() const { return detail::finite(position) && detail::finite(scale) && detail::finite(rotation); }
 
 WorldPose worldPoseOf(const Transform& transform) {

@@ -2,6 +2,7 @@
 // A transform's world placement, read in one walk up the parent chain
 // (Transform::position, rotation and lossyScale each walk it again).
 #include "engine/math/Types.h"
+#include "engine/math/Vector.h"
 
 namespace engine {
 class Transform;
@@ -10,8 +11,8 @@ class Transform;
 namespace engine::detail {
 
 // A value that is not a finite number would poison the simulation.
-bool finite(const Vec3& v);
-bool finite(const Quat& q);
+inline bool finite(const Vec3& v) { return math::isFinite(v); }
+inline bool finite(const Quat& q) { return math::isFinite(q); }
 
 struct WorldPose {
   Vec3 position{0.0f};
