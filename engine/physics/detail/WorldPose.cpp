@@ -1,7 +1,6 @@
 #include "engine/physics/detail/WorldPose.h"
 
 #include <array>
-#include <cmath>
 
 #include "engine/core/Transform.h"
 
