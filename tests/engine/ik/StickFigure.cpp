@@ -6,43 +6,28 @@
 #include <string>
 
 namespace engine::testing {
-namespace {
 
-Transform* bone(const char* name, Transform* parent, const Vec3& worldPosition) {
-  Transform& t = SceneObject::create(name, parent)->transform();
-  t.setPosition(worldPosition);
-  return &t;
-}
-
-}  // namespace
-
-StickFigure::StickFigure(World& world) : world_(world) {
+StickFigure::StickFigure(World& world) : StandInAnimation(world) {
   hero = SceneObject::create("Hero");
   Transform* root = &hero->transform();
-  pelvis = bone("Pelvis", root, {0.0f, 1.0f, 0.0f});
-  spine = bone("Spine", pelvis, {0.0f, 1.2f, 0.0f});
-  chest = bone("Chest", spine, {0.0f, 1.4f, 0.0f});
-  head = bone("Head", chest, {0.0f, 1.7f, 0.0f});
-  leftUpperArm = bone("LeftUpperArm", chest, {-0.2f, 1.45f, 0.0f});
-  leftForearm = bone("LeftForearm", leftUpperArm, {-0.5f, 1.45f, -0.05f});
-  leftHand = bone("LeftHand", leftForearm, {-0.8f, 1.45f, 0.0f});
-  rightUpperArm = bone("RightUpperArm", chest, {0.2f, 1.45f, 0.0f});
-  rightForearm = bone("RightForearm", rightUpperArm, {0.5f, 1.45f, -0.05f});
-  rightHand = bone("RightHand", rightForearm, {0.8f, 1.45f, 0.0f});
-  leftThigh = bone("LeftThigh", pelvis, {-0.1f, 0.95f, 0.0f});
-  leftCalf = bone("LeftCalf", leftThigh, {-0.1f, 0.5f, 0.05f});
-  leftFoot = bone("LeftFoot", leftCalf, {-0.1f, 0.05f, 0.0f});
-  rightThigh = bone("RightThigh", pelvis, {0.1f, 0.95f, 0.0f});
-  rightCalf = bone("RightCalf", rightThigh, {0.1f, 0.5f, 0.05f});
-  rightFoot = bone("RightFoot", rightCalf, {0.1f, 0.05f, 0.0f});
-  for (Transform* t : bones()) animated[t] = t->localRotation();
-  hook_ = world.addHook(FramePhase::Animation, [this] {
-    if (!animating) return;
-    for (auto& [t, rotation] : animated) t->setLocalRotation(rotation);
-  });
+  pelvis = makeBone("Pelvis", root, {0.0f, 1.0f, 0.0f});
+  spine = makeBone("Spine", pelvis, {0.0f, 1.2f, 0.0f});
+  chest = makeBone("Chest", spine, {0.0f, 1.4f, 0.0f});
+  head = makeBone("Head", chest, {0.0f, 1.7f, 0.0f});
+  leftUpperArm = makeBone("LeftUpperArm", chest, {-0.2f, 1.45f, 0.0f});
+  leftForearm = makeBone("LeftForearm", leftUpperArm, {-0.5f, 1.45f, -0.05f});
+  leftHand = makeBone("LeftHand", leftForearm, {-0.8f, 1.45f, 0.0f});
+  rightUpperArm = makeBone("RightUpperArm", chest, {0.2f, 1.45f, 0.0f});
+  rightForearm = makeBone("RightForearm", rightUpperArm, {0.5f, 1.45f, -0.05f});
+  rightHand = makeBone("RightHand", rightForearm, {0.8f, 1.45f, 0.0f});
+  leftThigh = makeBone("LeftThigh", pelvis, {-0.1f, 0.95f, 0.0f});
+  leftCalf = makeBone("LeftCalf", leftThigh, {-0.1f, 0.5f, 0.05f});
+  leftFoot = makeBone("LeftFoot", leftCalf, {-0.1f, 0.05f, 0.0f});
+  rightThigh = makeBone("RightThigh", pelvis, {0.1f, 0.95f, 0.0f});
+  rightCalf = makeBone("RightCalf", rightThigh, {0.1f, 0.5f, 0.05f});
+  rightFoot = makeBone("RightFoot", rightCalf, {0.1f, 0.05f, 0.0f});
+  holdPose(bones());
 }
-
-StickFigure::~StickFigure() { world_.removeHook(hook_); }
 
 BipedRig StickFigure::rig() const {
   BipedRig r;

@@ -11,38 +11,25 @@
 // phase while `animating` is on, the way an animator poses the rig every frame.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ik/BipedRig.h"
 #include "engine/runtime/World.h"
+#include "tests/support/StandInAnimation.h"
 
 namespace engine::testing {
 
-struct StickFigure {
+struct StickFigure : StandInAnimation {
   explicit StickFigure(World& world);
-  ~StickFigure();
-  StickFigure(const StickFigure&) = delete;
-  StickFigure& operator=(const StickFigure&) = delete;
 
   BipedRig rig() const;
   std::vector<Transform*> bones() const;
-
-  // The stand-in animation: the local rotation it writes per bone (starting at
-  // the built pose), and its switch.
-  void animate(Transform& bone, const Quat& localRotation) { animated[&bone] = localRotation; }
-  bool animating = false;
-  std::map<Transform*, Quat> animated;
 
   SceneObject* hero;
   Transform *pelvis, *spine, *chest, *head;
   Transform *leftUpperArm, *leftForearm, *leftHand, *rightUpperArm, *rightForearm, *rightHand;
   Transform *leftThigh, *leftCalf, *leftFoot, *rightThigh, *rightCalf, *rightFoot;
-
- private:
-  World& world_;
-  int hook_;
 };
 
 // Local position and rotation of every bone, to compare whole poses.

@@ -4,17 +4,8 @@
 #include "engine/physics/Physics.h"
 
 namespace engine::testing {
-namespace {
 
-Transform* makeBone(const char* name, Transform* parent, const Vec3& worldPosition) {
-  Transform& t = SceneObject::create(name, parent)->transform();
-  t.setPosition(worldPosition);
-  return &t;
-}
-
-}  // namespace
-
-PuppetFigure::PuppetFigure(World& world) : world_(world) {
+PuppetFigure::PuppetFigure(World& world) : StandInAnimation(world) {
   Physics::restoreDefaults();
   world.clock().frameTime = 0.02f;
   floor = SceneObject::create("Floor");
@@ -39,17 +30,10 @@ PuppetFigure::PuppetFigure(World& world) : world_(world) {
   rightUpperLeg = makeBone("RightUpperLeg", hips, {0.1f, 0.95f, 0.0f});
   rightLowerLeg = makeBone("RightLowerLeg", rightUpperLeg, {0.1f, 0.5f, 0.02f});
   rightFoot = makeBone("RightFoot", rightLowerLeg, {0.1f, 0.08f, 0.0f});
-  for (Transform* t : bones()) animated[t] = t->localRotation();
-  hook_ = world.addHook(FramePhase::Animation, [this] {
-    if (!animating) return;
-    for (auto& [t, rotation] : animated) t->setLocalRotation(rotation);
-  });
+  holdPose(bones());
 }
 
-PuppetFigure::~PuppetFigure() {
-  world_.removeHook(hook_);
-  Physics::restoreDefaults();
-}
+PuppetFigure::~PuppetFigure() { Physics::restoreDefaults(); }
 
 BipedRagdollReferences PuppetFigure::references() const {
   BipedRagdollReferences r;

@@ -8,27 +8,21 @@
 //
 // A stand-in animation rewrites each bone's local rotation in the Animation
 // phase while `animating` is on. One fixed step per frame (frames of 0.02 s).
-#include <map>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/puppet/BipedRagdollReferences.h"
 #include "engine/runtime/World.h"
+#include "tests/support/StandInAnimation.h"
 
 namespace engine::testing {
 
-struct PuppetFigure {
+struct PuppetFigure : StandInAnimation {
   explicit PuppetFigure(World& world);
   ~PuppetFigure();
-  PuppetFigure(const PuppetFigure&) = delete;
-  PuppetFigure& operator=(const PuppetFigure&) = delete;
 
   BipedRagdollReferences references() const;
   std::vector<Transform*> bones() const;
-
-  void animate(Transform& bone, const Quat& localRotation) { animated[&bone] = localRotation; }
-  bool animating = false;
-  std::map<Transform*, Quat> animated;
 
   SceneObject* character;
   SceneObject* hero;
@@ -36,10 +30,6 @@ struct PuppetFigure {
   Transform *hips, *spine, *chest, *head;
   Transform *leftUpperLeg, *leftLowerLeg, *leftFoot, *rightUpperLeg, *rightLowerLeg, *rightFoot;
   Transform *leftUpperArm, *leftLowerArm, *leftHand, *rightUpperArm, *rightLowerArm, *rightHand;
-
- private:
-  World& world_;
-  int hook_;
 };
 
 }  // namespace engine::testing
