@@ -1,5 +1,3 @@
-#include "game/flow/FeatureFlags.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 #include "engine/services/WallClock.h"
 #include "game/common/TimeUtils.h"
 #include "game/economy/QuorrelAdManager.h"
+#include "game/flow/FeatureFlags.h"
 #include "tests/engine/services/ServiceTestFolder.h"
 #include "tests/game/flow/FlowTestSupport.h"
 
@@ -126,8 +125,8 @@ TEST_F(FeatureFlagsTest, VariantSettersSetTheirDimensionChangeTheirSettingsAndSa
        [](auto& f) { return f.vipForRv && f.noAdAfterRv; }, true},
       {"setRvTuningAbTestValue", &FeatureFlags::setRvTuningAbTestValue, 5, 2, "F",
        [](auto& f) { return !f.guidePointBrushing; }, true},
-      {"setLessFrictionAbTestValue", &FeatureFlags::setLessFrictionAbTestValue, 6, 0, "",
-       [](auto&) { return true; }, true},
+      {"setLessFrictionAbTestValue", &FeatureFlags::setLessFrictionAbTestValue, 6, 0, "", [](auto&) { return true; },
+       true},
       {"setLessFrictionAbTestValue", &FeatureFlags::setLessFrictionAbTestValue, 7, 2, "G",
        [](auto& f) { return f.wifiRequired; }, true},
       {"setNoTouchInterstitialsAbTestValue", &FeatureFlags::setNoTouchInterstitialsAbTestValue, 2, 1, "C",
@@ -154,9 +153,8 @@ TEST_F(FeatureFlagsTest, VariantSettersSetTheirDimensionChangeTheirSettingsAndSa
     });
     (flags.*c.set)(c.value);
     const auto& events = run.analytics.events();
-    const auto dimensions = std::count_if(events.begin(), events.end(), [](auto& e) {
-      return e.kind == AnalyticsEventKind::CustomDimension;
-    });
+    const auto dimensions = std::count_if(events.begin(), events.end(),
+                                          [](auto& e) { return e.kind == AnalyticsEventKind::CustomDimension; });
     EXPECT_EQ(dimensions, c.dimension ? 1 : 0) << label;
     if (c.dimension) {
       EXPECT_EQ(run.analytics.customDimension(c.dimension), c.letter) << label;

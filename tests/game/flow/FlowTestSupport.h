@@ -28,7 +28,8 @@ T& addLive(const std::string& name, SetUp&& setUp, engine::SceneObject* parent =
 
 template <typename T>
 T& addLive(const std::string& name, engine::SceneObject* parent = nullptr) {
-  return addLive<T>(name, [](T&) {}, parent);
+  return addLive<T>(
+      name, [](T&) {}, parent);
 }
 
 // One run of the app: its own World and scene, the preference store opened on

@@ -22,7 +22,8 @@ class LevelListTest : public engine::testing::WorldTest {
   // A list object whose children "Level1".."Level<count>" carry definitions.
   LevelDefinitionList& makeList(int count) {
     auto& list = addLive<LevelDefinitionList>("Levels");
-    for (int i = 1; i <= count; ++i) makeObject("Level" + std::to_string(i), &list.object()).addComponent<LevelDefinition>();
+    for (int i = 1; i <= count; ++i)
+      makeObject("Level" + std::to_string(i), &list.object()).addComponent<LevelDefinition>();
     return list;
   }
 
