@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/core/SceneHost.h"
 #include "engine/runtime/Time.h"
 #include "game/common/RandomUtils.h"
 #include "game/flow/GameManager.h"
@@ -94,6 +95,25 @@ TEST_F(SoundEffectsTest, AnAssetsVolumeAndPitchReachItsSourceAndCanBeChanged) {
   audio->setPitch("Fail", 0.5f);
   EXPECT_FLOAT_EQ(sourceOf("Fail")->volume(), 0.9f);
   EXPECT_FLOAT_EQ(sourceOf("Fail")->pitch(), 0.5f);
+}
+
+TEST_F(SoundEffectsTest, TheCachedSourceStaysOnItsFirstHostAndIsMadeAgainWhenThatHostIsGone) {
+  SoundModel& pops = *audio->getSound("Pops");
+  engine::SceneObject& crate = makeObject("Crate");
+  engine::AudioSource* extra = pops.createAudioSource(crate);  // not cached
+  EXPECT_FALSE(pops.source);
+  EXPECT_FALSE(extra->playOnActivation);
+  engine::AudioSource* cached = pops.lazyInitializeSource(crate);
+  EXPECT_NE(cached, extra);
+  EXPECT_EQ(pops.lazyInitializeSource(audio->object()), cached);  // still the crate's
+  audio->play("Pops");
+  EXPECT_TRUE(cached->isPlaying());
+
+  engine::destroyImmediate(&crate);
+  audio->play("Pops");
+  ASSERT_NE(sourceOf("Pops"), nullptr);
+  EXPECT_EQ(&sourceOf("Pops")->object(), &audio->object());
+  EXPECT_TRUE(sourceOf("Pops")->isPlaying());
 }
 
 TEST_F(SoundEffectsTest, AllMutedPlaysNoEffectButStillFindsIt) {
