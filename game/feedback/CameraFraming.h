@@ -14,7 +14,7 @@ struct CameraFraming {
   float moveSmoothTime = 0.0f;
 
   static CameraFraming of(const CameraMultiTarget& rig) {
-    return {rig.Pitch,       rig.Yaw,       rig.Roll,        rig.PaddingLeft,
+    return {rig.Pitch,        rig.Yaw,       rig.Roll,        rig.PaddingLeft,
             rig.PaddingRight, rig.PaddingUp, rig.PaddingDown, rig.MoveSmoothTime};
   }
   static CameraFraming of(const CameraMultiTargetDefinition& d) {

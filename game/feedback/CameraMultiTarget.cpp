@@ -29,34 +29,33 @@ constexpr float kPlaneBeyondFarthest = 3.0f;
 // The turn is smoothed this much slower than the move.
 constexpr float kRotationSmoothFactor = 1.25f;
 
-const engine::TypeRegistration<CameraMultiTarget, engine::Behaviour> registration(
-    "CameraMultiTarget", [](auto& t) {
-      t.field("fadeTo", &CameraMultiTarget::fadeTo)
-          .field("fadeTime", &CameraMultiTarget::fadeTime)
-          .field("Pitch", &CameraMultiTarget::Pitch)
-          .field("Yaw", &CameraMultiTarget::Yaw)
-          .field("Roll", &CameraMultiTarget::Roll)
-          .field("PaddingLeft", &CameraMultiTarget::PaddingLeft)
-          .field("PaddingRight", &CameraMultiTarget::PaddingRight)
-          .field("PaddingUp", &CameraMultiTarget::PaddingUp)
-          .field("PaddingDown", &CameraMultiTarget::PaddingDown)
-          .field("FieldOfView", &CameraMultiTarget::FieldOfView)
-          .field("MoveSmoothTime", &CameraMultiTarget::MoveSmoothTime)
-          .field("MinMoveSmoothTime", &CameraMultiTarget::MinMoveSmoothTime)
-          .field("_camera", &CameraMultiTarget::_camera)
-          .field("_targets", &CameraMultiTarget::_targets)
-          .field("paused", &CameraMultiTarget::paused)
-          .field("updateType", &CameraMultiTarget::updateType)
-          .field("objectToOrient", &CameraMultiTarget::objectToOrient)
-          .field("updateCameraTransform", &CameraMultiTarget::updateCameraTransform)
-          .field("maxPositionDampSpeed", &CameraMultiTarget::maxPositionDampSpeed)
-          .field("maxRotationDampSpeed", &CameraMultiTarget::maxRotationDampSpeed)
-          .field("updateCameraInEditor", &CameraMultiTarget::updateCameraInEditor)
-          .field("originalFieldOfView", &CameraMultiTarget::originalFieldOfView)
-          .operation("ClearTargets", &CameraMultiTarget::ClearTargets)
-          .operation("alignCameraImmediately", &CameraMultiTarget::alignCameraImmediately)
-          .operation("normalizeYaw", &CameraMultiTarget::normalizeYaw);
-    });
+const engine::TypeRegistration<CameraMultiTarget, engine::Behaviour> registration("CameraMultiTarget", [](auto& t) {
+  t.field("fadeTo", &CameraMultiTarget::fadeTo)
+      .field("fadeTime", &CameraMultiTarget::fadeTime)
+      .field("Pitch", &CameraMultiTarget::Pitch)
+      .field("Yaw", &CameraMultiTarget::Yaw)
+      .field("Roll", &CameraMultiTarget::Roll)
+      .field("PaddingLeft", &CameraMultiTarget::PaddingLeft)
+      .field("PaddingRight", &CameraMultiTarget::PaddingRight)
+      .field("PaddingUp", &CameraMultiTarget::PaddingUp)
+      .field("PaddingDown", &CameraMultiTarget::PaddingDown)
+      .field("FieldOfView", &CameraMultiTarget::FieldOfView)
+      .field("MoveSmoothTime", &CameraMultiTarget::MoveSmoothTime)
+      .field("MinMoveSmoothTime", &CameraMultiTarget::MinMoveSmoothTime)
+      .field("_camera", &CameraMultiTarget::_camera)
+      .field("_targets", &CameraMultiTarget::_targets)
+      .field("paused", &CameraMultiTarget::paused)
+      .field("updateType", &CameraMultiTarget::updateType)
+      .field("objectToOrient", &CameraMultiTarget::objectToOrient)
+      .field("updateCameraTransform", &CameraMultiTarget::updateCameraTransform)
+      .field("maxPositionDampSpeed", &CameraMultiTarget::maxPositionDampSpeed)
+      .field("maxRotationDampSpeed", &CameraMultiTarget::maxRotationDampSpeed)
+      .field("updateCameraInEditor", &CameraMultiTarget::updateCameraInEditor)
+      .field("originalFieldOfView", &CameraMultiTarget::originalFieldOfView)
+      .operation("ClearTargets", &CameraMultiTarget::ClearTargets)
+      .operation("alignCameraImmediately", &CameraMultiTarget::alignCameraImmediately)
+      .operation("normalizeYaw", &CameraMultiTarget::normalizeYaw);
+});
 
 }  // namespace
 
@@ -122,9 +121,8 @@ PositionAndRotation CameraMultiTarget::frame(const engine::Camera& camera, const
   return {rotation * aligned, rotation};
 }
 
-ProjectionHits CameraMultiTarget::ViewProjectionEdgeHits(const std::vector<Vec3>& points,
-                                                         ProjectionEdgeHits alongAxis, float projectionPlaneZ,
-                                                         float halfFovRad) {
+ProjectionHits CameraMultiTarget::ViewProjectionEdgeHits(const std::vector<Vec3>& points, ProjectionEdgeHits alongAxis,
+                                                         float projectionPlaneZ, float halfFovRad) {
   ProjectionHits extremes(-engine::math::kInfinity, engine::math::kInfinity);
   for (const Vec3& p : points) {
     const ProjectionHits hits = TargetProjectionHits(p, alongAxis, projectionPlaneZ - p.z, halfFovRad);
@@ -142,7 +140,7 @@ ProjectionHits CameraMultiTarget::TargetProjectionHits(const Vec3& point, Projec
 }
 
 float CameraMultiTarget::RequiredCameraPerpedicularDistanceFromProjectionPlane(const ProjectionHits& hits,
-                                                                              float halfFovRad) {
+                                                                               float halfFovRad) {
   return (hits.Max - hits.Min) * 0.5f / std::tan(halfFovRad);
 }
 
@@ -213,8 +211,8 @@ void CameraMultiTarget::moveTowards(const PositionAndRotation& goal, float fov) 
   _camera->fieldOfView = fov;
 }
 
-Quat CameraMultiTarget::SmoothDampQuaternion(const Quat& current, const Quat& target, Vec3& velocity,
-                                             float smoothTime, float maxSpeed) {
+Quat CameraMultiTarget::SmoothDampQuaternion(const Quat& current, const Quat& target, Vec3& velocity, float smoothTime,
+                                             float maxSpeed) {
   const Vec3 from = engine::math::toEuler(current);
   const Vec3 to = engine::math::toEuler(target);
   Vec3 angles;

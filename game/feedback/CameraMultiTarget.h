@@ -21,12 +21,12 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/runtime/Routine.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Types.h"
+#include "engine/runtime/Routine.h"
 #include "game/common/PositionAndRotation.h"
 #include "game/feedback/ProjectionHits.h"
 
@@ -58,18 +58,18 @@ class CameraMultiTarget : public engine::Behaviour {
   // to 0..1); none = no blend.
   engine::Ref<CameraMultiTargetDefinition> fadeTo;
   float fadeTime = 0.0f;
-  float Pitch = 0.0f;  // degrees about x
-  float Yaw = 0.0f;    // degrees about y
-  float Roll = 0.0f;   // degrees about z
+  float Pitch = 0.0f;        // degrees about x
+  float Yaw = 0.0f;          // degrees about y
+  float Roll = 0.0f;         // degrees about z
   float PaddingLeft = 0.0f;  // world units on the projection plane
   float PaddingRight = 0.0f;
   float PaddingUp = 0.0f;
   float PaddingDown = 0.0f;
   // Vertical degrees; 0 = originalFieldOfView, else used clamped to 10..150.
   float FieldOfView = 0.0f;
-  float MoveSmoothTime = 0.19f;     // seconds
-  float MinMoveSmoothTime = 0.0f;   // seconds; a floor of the smoothing while positive
-  engine::Ref<engine::Camera> _camera;                  // set on creation
+  float MoveSmoothTime = 0.19f;                            // seconds
+  float MinMoveSmoothTime = 0.0f;                          // seconds; a floor of the smoothing while positive
+  engine::Ref<engine::Camera> _camera;                     // set on creation
   std::vector<engine::Ref<engine::SceneObject>> _targets;  // replaced wholesale, never edited in place
   bool paused = false;
   UpdateType updateType = UpdateType::PhysicsStep;

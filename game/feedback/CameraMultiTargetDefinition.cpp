@@ -105,9 +105,7 @@ void CameraMultiTargetDefinition::swapPlaceholders() {
   }
 }
 
-void CameraMultiTargetDefinition::addCameraObject(engine::SceneObject* object) {
-  cameraSceneObjects.push_back(object);
-}
+void CameraMultiTargetDefinition::addCameraObject(engine::SceneObject* object) { cameraSceneObjects.push_back(object); }
 
 void CameraMultiTargetDefinition::removeCameraObject(engine::SceneObject* object) {
   auto it = std::find(cameraSceneObjects.begin(), cameraSceneObjects.end(), object);

@@ -42,8 +42,8 @@ class CameraMultiTargetDefinition : public engine::Behaviour {
   bool orientCameraImmediatelyWhenAssigned = false;
   bool killTweenOnDisable = true;
   engine::Ref<engine::Camera> optionalCamera;  // none = the main camera
-  float smoothTransitionDuration = 0.0f;        // seconds; above 0 applies through a transition
-  float currentTransitionRatio = 0.0f;          // 0..1 of the running transition
+  float smoothTransitionDuration = 0.0f;       // seconds; above 0 applies through a transition
+  float currentTransitionRatio = 0.0f;         // 0..1 of the running transition
 
   // The running transition.
   engine::TweenHandle tween;

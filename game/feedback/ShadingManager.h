@@ -64,8 +64,8 @@ class ShadingManager : public Generator {
   void swapMaterials(engine::Renderer& renderer);
   void swapMaterials(engine::Renderer& renderer, Group& group);
   // The map's entry for the name, or null.
-  static engine::Material* findMaterial(const std::string& name,
-                                        const std::unordered_map<std::string, engine::Ref<engine::Material>>& materials);
+  static engine::Material* findMaterial(
+      const std::string& name, const std::unordered_map<std::string, engine::Ref<engine::Material>>& materials);
 
   void onCreate() override;
 

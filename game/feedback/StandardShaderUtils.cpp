@@ -19,10 +19,10 @@ struct ModeSettings {
 constexpr std::array<const char*, 3> kAlphaKeywords{"_ALPHATEST_ON", "_ALPHABLEND_ON", "_ALPHAPREMULTIPLY_ON"};
 
 constexpr std::array<ModeSettings, 4> kModes{{
-    {kOne, kZero, 1, nullptr, -1},                              // Opaque
-    {kOne, kZero, 1, "_ALPHATEST_ON", 2450},                    // Cutout
-    {kSrcAlpha, kOneMinusSrcAlpha, 0, "_ALPHABLEND_ON", 3000},  // Fade
-    {kOne, kOneMinusSrcAlpha, 0, "_ALPHAPREMULTIPLY_ON", 3000}, // Transparent
+    {kOne, kZero, 1, nullptr, -1},                               // Opaque
+    {kOne, kZero, 1, "_ALPHATEST_ON", 2450},                     // Cutout
+    {kSrcAlpha, kOneMinusSrcAlpha, 0, "_ALPHABLEND_ON", 3000},   // Fade
+    {kOne, kOneMinusSrcAlpha, 0, "_ALPHAPREMULTIPLY_ON", 3000},  // Transparent
 }};
 
 }  // namespace

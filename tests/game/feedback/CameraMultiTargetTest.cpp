@@ -1,5 +1,3 @@
-#include "game/feedback/CameraMultiTarget.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 #include "engine/math/Rotation.h"
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/Time.h"
+#include "game/feedback/CameraMultiTarget.h"
 #include "tests/game/feedback/CameraRigFixture.h"
 #include "tests/support/Near.h"
 
@@ -131,8 +130,8 @@ TEST_F(CameraRigTest, FieldOfViewYawAndSmoothingNormalise) {
   struct Smooth {
     float move, min, used;
   };
-  for (const Smooth c : {Smooth{0.1f, 0.3f, 0.3f}, Smooth{0.5f, 0.3f, 0.5f}, Smooth{0.1f, 0.0f, 0.1f},
-                         Smooth{0.1f, -1.0f, 0.1f}}) {
+  for (const Smooth c :
+       {Smooth{0.1f, 0.3f, 0.3f}, Smooth{0.5f, 0.3f, 0.5f}, Smooth{0.1f, 0.0f, 0.1f}, Smooth{0.1f, -1.0f, 0.1f}}) {
     rig->MoveSmoothTime = c.move;
     rig->MinMoveSmoothTime = c.min;
     EXPECT_FLOAT_EQ(rig->getSmoothTime(), c.used) << c.move << " " << c.min;
@@ -190,8 +189,8 @@ TEST_F(CameraRigTest, FadeTimeBlendsTowardTheFadePresetClampedToOne) {
   };
   for (const Case c : {Case{1.5f, true}, Case{-1.0f, false}}) {
     rig->fadeTime = c.fadeTime;
-    const PositionAndRotation expected = c.towardFade ? CameraMultiTarget::TargetPositionAndRotation(*camera, fade)
-                                                      : rig->TargetPositionAndRotation();
+    const PositionAndRotation expected =
+        c.towardFade ? CameraMultiTarget::TargetPositionAndRotation(*camera, fade) : rig->TargetPositionAndRotation();
     stepFrames(1);
     EXPECT_VEC3_WITHIN(cameraPosition(), expected.Position, 1e-3f);
     EXPECT_TRUE(engine::testing::sameRotation(cameraRotation(), expected.Rotation, 0.01f));
@@ -281,8 +280,7 @@ TEST_F(CameraRigTest, EndOfFrameTicksSurviveSwitchingTheRigOffAndOn) {
   cameraObject->transform().setPosition(Vec3(0.0f));
   rig->updateType = CameraMultiTarget::UpdateType::EveryFrame;
   stepFrames(1);
-  EXPECT_NEAR(engine::math::distance(cameraPosition(), goal) / engine::math::distance(Vec3(0.0f), goal), share,
-              1e-4f);
+  EXPECT_NEAR(engine::math::distance(cameraPosition(), goal) / engine::math::distance(Vec3(0.0f), goal), share, 1e-4f);
   EXPECT_LT(share, 1.0f);
 }
 

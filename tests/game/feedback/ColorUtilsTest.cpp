@@ -1,12 +1,11 @@
-#include "game/feedback/ColorUtils.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "engine/math/Random.h"
-#include "game/feedback/StandardShaderUtils.h"
 #include "engine/render/Material.h"
+#include "game/feedback/ColorUtils.h"
+#include "game/feedback/StandardShaderUtils.h"
 #include "tests/support/Near.h"
 #include "tests/support/WorldTest.h"
 
@@ -29,20 +28,21 @@ TEST(ColorUtilsTest, HexadecimalTextsGiveTheirBytesOver255) {
     const char* text;
     Color expected;
   };
-  for (const Case& c : {Case{"#FF8000", {1.0f, 128.0f / 255.0f, 0.0f, 1.0f}},
-                        Case{"#00FF0080", {0.0f, 1.0f, 0.0f, 128.0f / 255.0f}},
-                        Case{"0xFF8000", {1.0f, 128.0f / 255.0f, 0.0f, 1.0f}},
-                        Case{"ff8000", {1.0f, 128.0f / 255.0f, 0.0f, 1.0f}},
-                        Case{"#FF80001", {1.0f, 128.0f / 255.0f, 0.0f, 1.0f}}}) {  // 7 digits: alpha stays 255
+  for (const Case& c :
+       {Case{"#FF8000", {1.0f, 128.0f / 255.0f, 0.0f, 1.0f}}, Case{"#00FF0080", {0.0f, 1.0f, 0.0f, 128.0f / 255.0f}},
+        Case{"0xFF8000", {1.0f, 128.0f / 255.0f, 0.0f, 1.0f}}, Case{"ff8000", {1.0f, 128.0f / 255.0f, 0.0f, 1.0f}},
+        Case{"#FF80001", {1.0f, 128.0f / 255.0f, 0.0f, 1.0f}}}) {  // 7 digits: alpha stays 255
     SCOPED_TRACE(c.text);
     expectColor(ColorUtils::set(c.text).get(), c.expected);
   }
-  for (const char* bad : {"#FF80", "#GG8000", "#-F8000", ""}) EXPECT_THROW(ColorUtils::set(bad), std::invalid_argument) << bad;
+  for (const char* bad : {"#FF80", "#GG8000", "#-F8000", ""})
+    EXPECT_THROW(ColorUtils::set(bad), std::invalid_argument) << bad;
 }
 
 TEST(ColorUtilsTest, ChainsChangeTheSharedColour) {
   expectColor(ColorUtils::set(Color(0.2f, 0.3f, 0.4f, 0.5f)).intensity(1.0f).get(), {0.4f, 0.6f, 0.8f, 1.0f});
-  const ColorUtils& chain = ColorUtils::set(Color(0.1f, 0.2f, 0.3f, 1.0f)).deltaRgb(0.1f, 0.1f, 0.1f).multiplyRgb(2.0f).a(0.25f);
+  const ColorUtils& chain =
+      ColorUtils::set(Color(0.1f, 0.2f, 0.3f, 1.0f)).deltaRgb(0.1f, 0.1f, 0.1f).multiplyRgb(2.0f).a(0.25f);
   expectColor(chain.get(), {0.4f, 0.6f, 0.8f, 0.25f});
   EXPECT_NEAR(chain.getSumRgb(), 1.8f, 1e-5f);
   EXPECT_EQ(ColorUtils::set(Color(1.0f, 0.5f, 0.0f, 1.0f)).toString(), "[1,0.5,0,1]");
@@ -92,10 +92,10 @@ TEST_F(BlendModeTest, EachModeSetsBlendDepthKeywordAndQueue) {
     int queue;
   };
   engine::Material m;
-  for (const Case& c : {Case{Mode::Cutout, 1, 0, 1, "_ALPHATEST_ON", 2450},
-                        Case{Mode::Fade, 5, 10, 0, "_ALPHABLEND_ON", 3000},
-                        Case{Mode::Transparent, 1, 10, 0, "_ALPHAPREMULTIPLY_ON", 3000},
-                        Case{Mode::Opaque, 1, 0, 1, nullptr, 2000}}) {  // the shader's own queue
+  for (const Case& c :
+       {Case{Mode::Cutout, 1, 0, 1, "_ALPHATEST_ON", 2450}, Case{Mode::Fade, 5, 10, 0, "_ALPHABLEND_ON", 3000},
+        Case{Mode::Transparent, 1, 10, 0, "_ALPHAPREMULTIPLY_ON", 3000},
+        Case{Mode::Opaque, 1, 0, 1, nullptr, 2000}}) {  // the shader's own queue
     SCOPED_TRACE(static_cast<int>(c.mode));
     StandardShaderUtils::ChangeRenderMode(m, c.mode);
     EXPECT_EQ(m.getInt("_SrcBlend"), c.src);

@@ -1,5 +1,3 @@
-#include "game/feedback/ShadingManager.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +6,7 @@
 #include "engine/render/Shader.h"
 #include "engine/services/PreferenceStore.h"
 #include "game/feedback/ForceShading.h"
+#include "game/feedback/ShadingManager.h"
 #include "tests/support/WorldTest.h"
 
 namespace vandoly {
@@ -17,7 +16,7 @@ using engine::Material;
 using engine::Preferences;
 
 engine::Shader& toonShader() {
-  static engine::Shader& shader = [] () -> engine::Shader& {
+  static engine::Shader& shader = []() -> engine::Shader& {
     auto s = std::make_unique<engine::Shader>();
     s->name = "ShadingTestToon";
     return engine::Shader::add(std::move(s));
@@ -163,8 +162,7 @@ TEST_F(ShadingManagerTest, CopiesOfCopiesArePairedByTheirCloneName) {
   engine::MeshRenderer* r = renderer(makeObject("Clone", &root), {clone.get()});
   manager->handleLevelLoaded(root);
   EXPECT_EQ(r->sharedMaterials()[0].get(), toon[0].get());
-  EXPECT_EQ(ShadingManager::findMaterial("Wall(Clone) (Instance)", manager->groups[0].toonMaterialMap),
-            toon[0].get());
+  EXPECT_EQ(ShadingManager::findMaterial("Wall(Clone) (Instance)", manager->groups[0].toonMaterialMap), toon[0].get());
   EXPECT_EQ(ShadingManager::findMaterial("Wall", manager->groups[0].toonMaterialMap), nullptr);
 }
 
