@@ -77,8 +77,7 @@ TEST_F(EdgePointerTest, ThePointerShowsAtTheEdgeTowardAnObjectWellOutOfView) {
     const Vec2 at = engine::RectTransform::of(*pointer).anchoredPosition();
     EXPECT_NEAR(at.x, c.at.x, 1e-2f);
     EXPECT_NEAR(at.y, c.at.y, 1e-2f);
-    EXPECT_NEAR(engine::math::angle(pointer->transform().localRotation(),
-                                    engine::math::fromEuler(0.0f, 0.0f, c.angle)),
+    EXPECT_NEAR(engine::math::angle(pointer->transform().localRotation(), engine::math::fromEuler(0.0f, 0.0f, c.angle)),
                 0.0f, 0.05f);
   }
 }

@@ -1,5 +1,3 @@
-#include "game/ui/UIUtils.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
@@ -13,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSpace.h"
+#include "game/ui/UIUtils.h"
 #include "tests/support/Near.h"
 #include "tests/support/WorldTest.h"
 
@@ -66,7 +65,8 @@ TEST_F(UIUtilsTest, ScreenCornersMapToCanvasPositionsThatLandBackOnThem) {
 TEST_F(UIUtilsTest, WorldPointsMapThroughTheViewportOnEveryCanvasMode) {
   const Vec3 centre = camera->viewportToWorldPoint({0.5f, 0.5f, 10.0f});
   const Vec3 topRight = camera->viewportToWorldPoint({1.0f, 1.0f, 10.0f});
-  for (const RenderMode mode : {RenderMode::ScreenSpaceOverlay, RenderMode::ScreenSpaceCamera, RenderMode::WorldSpace}) {
+  for (const RenderMode mode :
+       {RenderMode::ScreenSpaceOverlay, RenderMode::ScreenSpaceCamera, RenderMode::WorldSpace}) {
     SCOPED_TRACE(static_cast<int>(mode));
     engine::Canvas& c = canvas(mode);
     engine::RectTransform& rect = c.rectTransform();
