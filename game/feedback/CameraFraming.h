@@ -2,58 +2,65 @@
 // The eight framing values that presets tween and blend: the angles, the
 // paddings and the move smoothing (the field of view travels apart, since
 // timed transitions leave it alone). The rig's fields are named with a
-// capital first letter, the preset's without.
+// capital first letter, the preset's without; one table of each, in the same
+// order, reads and writes them.
+#include <array>
+
 #include "game/feedback/CameraMultiTarget.h"
 #include "game/feedback/CameraMultiTargetDefinition.h"
 
 namespace vandoly {
 
 struct CameraFraming {
-  float pitch = 0.0f, yaw = 0.0f, roll = 0.0f;
-  float paddingLeft = 0.0f, paddingRight = 0.0f, paddingUp = 0.0f, paddingDown = 0.0f;
-  float moveSmoothTime = 0.0f;
+  // pitch, yaw, roll, paddingLeft, paddingRight, paddingUp, paddingDown, moveSmoothTime
+  std::array<float, 8> values{};
 
-  static CameraFraming of(const CameraMultiTarget& rig) {
-    return {rig.Pitch,        rig.Yaw,       rig.Roll,        rig.PaddingLeft,
-            rig.PaddingRight, rig.PaddingUp, rig.PaddingDown, rig.MoveSmoothTime};
-  }
-  static CameraFraming of(const CameraMultiTargetDefinition& d) {
-    return {d.pitch, d.yaw, d.roll, d.paddingLeft, d.paddingRight, d.paddingUp, d.paddingDown, d.moveSmoothTime};
-  }
+  float pitch() const { return values[0]; }
+  float yaw() const { return values[1]; }
+  float roll() const { return values[2]; }
+  float paddingLeft() const { return values[3]; }
+  float paddingRight() const { return values[4]; }
+  float paddingUp() const { return values[5]; }
+  float paddingDown() const { return values[6]; }
 
+  template <typename T>
+  static CameraFraming of(const T& holder) {
+    CameraFraming f;
+    for (size_t i = 0; i < f.values.size(); ++i) f.values[i] = holder.*fields<T>()[i];
+    return f;
+  }
+  template <typename T>
+  void applyTo(T& holder) const {
+    for (size_t i = 0; i < values.size(); ++i) holder.*fields<T>()[i] = values[i];
+  }
   // from + (to − from) × t for each value; t is used as given.
   static CameraFraming lerp(const CameraFraming& from, const CameraFraming& to, float t) {
-    auto at = [t](float a, float b) { return a + (b - a) * t; };
-    return {at(from.pitch, to.pitch),
-            at(from.yaw, to.yaw),
-            at(from.roll, to.roll),
-            at(from.paddingLeft, to.paddingLeft),
-            at(from.paddingRight, to.paddingRight),
-            at(from.paddingUp, to.paddingUp),
-            at(from.paddingDown, to.paddingDown),
-            at(from.moveSmoothTime, to.moveSmoothTime)};
+    CameraFraming f;
+    for (size_t i = 0; i < f.values.size(); ++i) f.values[i] = from.values[i] + (to.values[i] - from.values[i]) * t;
+    return f;
   }
 
-  void applyTo(CameraMultiTarget& rig) const {
-    rig.Pitch = pitch;
-    rig.Yaw = yaw;
-    rig.Roll = roll;
-    rig.PaddingLeft = paddingLeft;
-    rig.PaddingRight = paddingRight;
-    rig.PaddingUp = paddingUp;
-    rig.PaddingDown = paddingDown;
-    rig.MoveSmoothTime = moveSmoothTime;
-  }
-  void applyTo(CameraMultiTargetDefinition& d) const {
-    d.pitch = pitch;
-    d.yaw = yaw;
-    d.roll = roll;
-    d.paddingLeft = paddingLeft;
-    d.paddingRight = paddingRight;
-    d.paddingUp = paddingUp;
-    d.paddingDown = paddingDown;
-    d.moveSmoothTime = moveSmoothTime;
-  }
+ private:
+  template <typename T>
+  static const std::array<float T::*, 8>& fields();
 };
+
+template <>
+inline const std::array<float CameraMultiTarget::*, 8>& CameraFraming::fields<CameraMultiTarget>() {
+  using R = CameraMultiTarget;
+  static constexpr std::array<float R::*, 8> table{&R::Pitch,       &R::Yaw,           &R::Roll,
+                                                   &R::PaddingLeft, &R::PaddingRight,  &R::PaddingUp,
+                                                   &R::PaddingDown, &R::MoveSmoothTime};
+  return table;
+}
+
+template <>
+inline const std::array<float CameraMultiTargetDefinition::*, 8>& CameraFraming::fields<CameraMultiTargetDefinition>() {
+  using D = CameraMultiTargetDefinition;
+  static constexpr std::array<float D::*, 8> table{&D::pitch,       &D::yaw,           &D::roll,
+                                                   &D::paddingLeft, &D::paddingRight,  &D::paddingUp,
+                                                   &D::paddingDown, &D::moveSmoothTime};
+  return table;
+}
 
 }  // namespace vandoly

@@ -98,7 +98,7 @@ PositionAndRotation CameraMultiTarget::frame(const engine::Camera& camera, const
   if (objects.empty()) throw std::logic_error("CameraMultiTarget: there are no objects to frame");
   const float halfV = camera.fieldOfView * kDegToRad * 0.5f;
   const float halfH = std::atan(std::tan(halfV) * camera.aspect());
-  const Quat rotation = engine::math::fromEuler(framing.pitch, framing.yaw, framing.roll);
+  const Quat rotation = engine::math::fromEuler(framing.pitch(), framing.yaw(), framing.roll());
   const Quat toCameraSpace = engine::math::inverse(rotation);
 
   // In camera-aligned space the camera looks along +z.
@@ -112,9 +112,9 @@ PositionAndRotation CameraMultiTarget::frame(const engine::Camera& camera, const
   const float planeZ = farthest + kPlaneBeyondFarthest;
 
   const ProjectionHits lr = ViewProjectionEdgeHits(points, ProjectionEdgeHits::LEFT_RIGHT, planeZ, halfH)
-                                .AddPadding(framing.paddingRight, framing.paddingLeft);
+                                .AddPadding(framing.paddingRight(), framing.paddingLeft());
   const ProjectionHits tb = ViewProjectionEdgeHits(points, ProjectionEdgeHits::TOP_BOTTOM, planeZ, halfV)
-                                .AddPadding(framing.paddingUp, framing.paddingDown);
+                                .AddPadding(framing.paddingUp(), framing.paddingDown());
   const float distance = std::max(RequiredCameraPerpedicularDistanceFromProjectionPlane(tb, halfV),
                                   RequiredCameraPerpedicularDistanceFromProjectionPlane(lr, halfH));
   const Vec3 aligned((lr.Min + lr.Max) * 0.5f, (tb.Max + tb.Min) * 0.5f, planeZ - distance);

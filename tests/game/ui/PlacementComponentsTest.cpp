@@ -4,14 +4,13 @@
 #include "engine/math/Vector.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/ImageTrackingWorldObjectOnScreenBounds.h"
 #include "game/ui/MoveToUiCanvasObject.h"
+#include "tests/game/ui/MainCameraTest.h"
 #include "tests/support/Near.h"
-#include "tests/support/WorldTest.h"
 
 namespace vandoly {
 namespace {
@@ -19,17 +18,7 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-class PlacementTest : public engine::testing::WorldTest {
- protected:
-  PlacementTest() {
-    engine::Screen::reset();
-    engine::Tweens::init(false, true, engine::TweenLogLevel::ErrorsOnly);
-    engine::SceneObject& cameraObject = makeObject("Main Camera");
-    cameraObject.setTag("MainCamera");
-    camera = cameraObject.addComponent<engine::Camera>();
-  }
-  engine::Camera* camera = nullptr;
-};
+using PlacementTest = testing::MainCameraTest;
 
 class EdgePointerTest : public PlacementTest {
  protected:

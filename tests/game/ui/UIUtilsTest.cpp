@@ -4,7 +4,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/services/LocalizedStringBinder.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -12,8 +11,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSpace.h"
 #include "game/ui/UIUtils.h"
+#include "tests/game/ui/MainCameraTest.h"
 #include "tests/support/Near.h"
-#include "tests/support/WorldTest.h"
 
 namespace vandoly {
 namespace {
@@ -22,22 +21,14 @@ using engine::RenderMode;
 using engine::Vec2;
 using engine::Vec3;
 
-class UIUtilsTest : public engine::testing::WorldTest {
+class UIUtilsTest : public testing::MainCameraTest {
  protected:
-  UIUtilsTest() {
-    engine::Screen::reset();
-    engine::Tweens::init(false, true, engine::TweenLogLevel::ErrorsOnly);
-    engine::SceneObject& cameraObject = makeObject("Main Camera");
-    cameraObject.setTag("MainCamera");
-    camera = cameraObject.addComponent<engine::Camera>();
-  }
   engine::Canvas& canvas(RenderMode mode, float scale = 1.0f) {
     auto* c = makeObject("Canvas").addComponent<engine::Canvas>();
     c->renderMode = mode;
     c->setScaleFactor(scale);
     return *c;
   }
-  engine::Camera* camera = nullptr;
 };
 
 TEST_F(UIUtilsTest, ScreenCornersMapToCanvasPositionsThatLandBackOnThem) {
