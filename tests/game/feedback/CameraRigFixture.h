@@ -32,7 +32,7 @@ class CameraRigTest : public engine::testing::WorldTest {
     return *d;
   }
 
-  // A smoothing so short that one tick reaches the framing.
+  // A smoothing so short that one tick all but reaches the framing.
   void snapOnEveryTick() { rig->MoveSmoothTime = 1e-5f; }
 
   engine::Vec3 cameraPosition() const { return cameraObject->transform().position(); }
