@@ -132,10 +132,8 @@ void Step::setTime(float time, float optionalGlobalTime) {
   lastTime = debugTime = time;
   AnimationMetaData* record = getAnimationMetaData(true);
   Animator* animator = sequence ? sequence->animator.get() : nullptr;
-  if (record && animator) {
-    applyDurationOverride(*record);
-    record->setDebugTime(*animator, time, false);
-  }
+  if (record) applyDurationOverride(*record);
+  if (record && animator) record->setDebugTime(*animator, time, false);
   if (!avoidNotifyingTimelineChange) notifySequence(time, optionalGlobalTime);
 }
 
