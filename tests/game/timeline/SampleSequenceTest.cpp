@@ -4,22 +4,18 @@
 // compared with the clips sampled directly.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/KeySampler.h"
-#include "engine/content/ContentFiles.h"
-#include "engine/content/ContentLibrary.h"
 #include "engine/core/Instantiate.h"
 #include "engine/math/Rotation.h"
 #include "game/timeline/AnimationMetaData.h"
 #include "game/timeline/Step.h"
 #include "game/timeline/StepSequence.h"
 #include "game/timeline/Timeline.h"
+#include "tests/game/timeline/StickFigureScene.h"
 #include "tests/support/Near.h"
-#include "tests/support/WorldTest.h"
 
 namespace vandoly {
 namespace {
@@ -29,27 +25,19 @@ using engine::Vec3;
 
 constexpr float kDegrees = 0.01f;
 
-class SampleSequence : public engine::testing::WorldTest {
+class SampleSequence : public testing::StickFigureScene {
  protected:
-  SampleSequence() : previousRoot_(engine::ContentFiles::root()) {
-    engine::ContentFiles::setRoot(std::filesystem::path(VANDOLY_SOURCE_DIR) / "content");
-    auto* steps = dynamic_cast<engine::SceneObject*>(library().load("Sequences/StickFigureSteps"));
-    auto* figure = dynamic_cast<engine::SceneObject*>(library().load("Characters/StickFigure/StickFigure"));
+  SampleSequence() {
     // The template is inactive so that the character can be placed under it
     // before the sequence wakes up and looks for its animator.
-    root = engine::instantiate(*steps);
-    character = engine::instantiate(*figure, &root->transform(), false);
+    root = engine::instantiate(loadTemplate("Sequences/StickFigureSteps"));
+    character = &instantiateFigure(root);
     root->setActive(true);
     stepFrames(1);  // the sequence lays its steps out on start
     sequence = root->getComponent<StepSequence>();
     animator = character->getComponent<engine::Animator>();
   }
-  ~SampleSequence() override { engine::ContentFiles::setRoot(previousRoot_); }
 
-  engine::ContentLibrary& library() { return world.system<engine::ContentLibrary>(); }
-  const engine::AnimationClip& clip(const std::string& name) {
-    return *dynamic_cast<engine::AnimationClip*>(library().load("Characters/StickFigure/Clips/" + name));
-  }
   Step& step(const std::string& name) { return *root->transform().find(name)->object().getComponent<Step>(); }
   Quat boneRotation(const std::string& path) const { return character->transform().find(path)->localRotation(); }
 
@@ -62,9 +50,6 @@ class SampleSequence : public engine::testing::WorldTest {
   engine::SceneObject* character = nullptr;
   StepSequence* sequence = nullptr;
   engine::Animator* animator = nullptr;
-
- private:
-  std::filesystem::path previousRoot_;
 };
 
 TEST_F(SampleSequence, LaysTheStepsEndToEndInGlobalSeconds) {
