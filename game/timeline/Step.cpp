@@ -1,6 +1,7 @@
 #include "game/timeline/Step.h"
 
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include "engine/animation/Animator.h"
@@ -20,10 +21,12 @@ using engine::Animator;
 void Step::onCreate() {
   sequence = TransformUtils::findParent<StepSequence>(&transform(), true);
   if (!sequence) engine::Log::error("Step \"" + object().name() + "\" lies under no StepSequence: it cannot pose anything");
-  if (cutsLeaveNothing())
-    engine::Log::error("Step \"" + object().name() + "\" cuts " + std::to_string(cutFrontTimeByTime) + " at the front and " +
-                       std::to_string(cutBackTimeByTime) +
-                       " at the back, which leaves nothing visible: it plays uncut until the cuts add up to less than 1");
+  if (cutsLeaveNothing()) {
+    std::ostringstream text;
+    text << "Step \"" << object().name() << "\" cuts " << cutFrontTimeByTime << " at the front and " << cutBackTimeByTime
+         << " at the back, which leaves nothing visible: it plays uncut until the cuts add up to less than 1";
+    engine::Log::error(text.str());
+  }
   if (AnimationMetaData* record = getAnimationMetaData(true)) record->cutFrontTime = cutFront();
 }
 

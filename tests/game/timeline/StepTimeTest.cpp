@@ -49,7 +49,7 @@ TEST_F(StepTime, CutsThatLeaveNothingVisibleAreLoggedAndTheStepPlaysUncut) {
   step.cutFrontTimeByTime = 0.6f;
   step.cutBackTimeByTime = 0.4f;
   start();
-  EXPECT_TRUE(log.contains("Step \"Walk\" cuts 0.600000 at the front and 0.400000 at the back, which leaves nothing visible"));
+  EXPECT_TRUE(log.contains("Step \"Walk\" cuts 0.6 at the front and 0.4 at the back, which leaves nothing visible"));
   EXPECT_FLOAT_EQ(step.getDurationWithCutBack(), 2.0f);
   EXPECT_FLOAT_EQ(step.convertStepAbsoluteTimeToZeroOneRelativeRange(0.3f), 0.3f);
   EXPECT_FLOAT_EQ(sequence->duration, 2.0f);
