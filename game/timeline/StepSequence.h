@@ -61,7 +61,8 @@ class StepSequence : public engine::Behaviour {
 
   // A step was posed: the camera and custom-behaviour points of the chain
   // react to the global time (optionalGlobalTime when above 0, else the
-  // timeline's).
+  // timeline's). The points are those found when the sequence last
+  // initialised, so that this per-frame call walks no hierarchy.
   void handleStepMoved(Step& step, float stepNormalizedTime, float optionalGlobalTime);
 
   // After the level changed the steps at run time: relinks, re-lays and
