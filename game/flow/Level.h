@@ -6,6 +6,12 @@
 
 namespace vandoly {
 
-class Level : public engine::Behaviour {};
+class Level : public engine::Behaviour {
+ public:
+  // 1-based position within its level list, set by its definition.
+  int levelIndex = 0;
+  // A level of a special level pack.
+  bool isSpecialLevel = false;
+};
 
 }  // namespace vandoly
