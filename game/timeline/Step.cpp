@@ -1,0 +1,179 @@
+#include "game/timeline/Step.h"
+
+#include <cmath>
+#include <sstream>
+#include <string>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
+#include "engine/tween/Easing.h"
+#include "game/common/TransformUtils.h"
+#include "game/timeline/AnimationMetaData.h"
+#include "game/timeline/DelayStep.h"
+#include "game/timeline/PoseMetaData.h"
+#include "game/timeline/StepSequence.h"
+
+namespace vandoly {
+
+using engine::Animator;
+
+void Step::onCreate() {
+  sequence = TransformUtils::findParent<StepSequence>(&transform(), true);
+  if (!sequence) engine::Log::error("Step \"" + object().name() + "\" lies under no StepSequence: it cannot pose anything");
+  if (cutsLeaveNothing()) {
+    std::ostringstream text;
+    text << "Step \"" << object().name() << "\" cuts " << cutFrontTimeByTime << " at the front and " << cutBackTimeByTime
+         << " at the back, which leaves nothing visible: it plays uncut until the cuts add up to less than 1";
+    engine::Log::error(text.str());
+  }
+  if (AnimationMetaData* record = getAnimationMetaData(true)) record->cutFrontTime = cutFront();
+}
+
+float Step::cutFront() const { return cutsLeaveNothing() ? 0.0f : cutFrontTimeByTime; }
+float Step::cutBack() const { return cutsLeaveNothing() ? 0.0f : cutBackTimeByTime; }
+
+AnimationMetaData* Step::getAnimationMetaData(bool allowCreating) {
+  if (auto* record = TransformUtils::find<AnimationMetaData>(&transform())) return record;
+  if (auto* pose = TransformUtils::find<PoseMetaData>(&transform())) return pose->createMetaData(allowCreating);
+  if (!allowCreating) return nullptr;
+  engine::SceneObject* holder = engine::SceneObject::create("MetaData", &transform());
+  auto* record = holder->addComponent<AnimationMetaData>();
+  if (Animator* animator = sequence ? sequence->getAnimator() : nullptr) record->createFromAnimator(*animator);
+  return record;
+}
+
+// ---- times ----
+
+float Step::getDuration() {
+  if (overrideDuration != 0.0f) return overrideDuration;
+  const AnimationMetaData* record = getAnimationMetaData(false);
+  return record ? record->duration : 0.0f;
+}
+
+float Step::getDurationWithCutBack() {
+  if (cutBack() > 0.0f || cutFront() > 0.0f) return (1.0f - cutBack() - cutFront()) * getDuration();
+  return getDuration();
+}
+
+float Step::convertStepAbsoluteTimeToZeroOneRelativeRange(float t) const {
+  if (cutFront() == 0.0f && cutBack() == 0.0f) return t;
+  return (t - cutFront()) / (1.0f - cutBack() - cutFront());
+}
+
+float Step::convertZeroOneRelativeRangeToStepAbsoluteTime(float r) const {
+  return cutFront() + (1.0f - cutBack() - cutFront()) * r;
+}
+
+float Step::getGlobalTime(float t) const {
+  return globalTimeStart + (globalTimeEnd - globalTimeStart) * convertStepAbsoluteTimeToZeroOneRelativeRange(t);
+}
+
+float Step::getGlobalTimeRespectingEaseVeryExpensiveCall(float t) const {
+  return globalTimeStart + applyEaseInverse(convertStepAbsoluteTimeToZeroOneRelativeRange(t)) * (globalTimeEnd - globalTimeStart);
+}
+
+// ---- ease ----
+
+float Step::applyEase(float t) const {
+  if (ease == engine::Ease::Linear) return t;
+  const float r = (t - cutFront()) / (1.0f - cutFront() - cutBack());
+  const float visibleEnd = 1.0f - cutBack();
+  if (ease == engine::Ease::Custom) return engine::Easing::easedValue(cutFront(), visibleEnd, r, curve);
+  return engine::Easing::easedValue(cutFront(), visibleEnd, r, ease);
+}
+
+namespace {
+
+// Bisection for the time at which an increasing (or, for curves, monotonic)
+// function reaches v. Float halving can stall short of the precision on wide
+// intervals, so the iteration count is capped.
+template <typename Function>
+float bisect(float a, float b, float direction, float v, const Function& f) {
+  float m = (a + b) / 2.0f;
+  for (int i = 0; std::fabs(a - b) > Step::kEaseInversePrecision && i < Step::kEaseInverseMaxIterations; ++i) {
+    if (direction * (f(m) - v) > 0.0f)
+      b = m;
+    else
+      a = m;
+    m = (a + b) / 2.0f;
+  }
+  return m;
+}
+
+}  // namespace
+
+float Step::applyEaseInverse(float v) const {
+  if (ease == engine::Ease::Linear) return v;
+  if (ease == engine::Ease::Custom) {
+    const auto& keys = curve.keys();
+    if (keys.empty()) return 0.0f;
+    const float direction = keys.back().value - keys.front().value >= 0.0f ? 1.0f : -1.0f;
+    return bisect(keys.front().time, keys.back().time, direction, v,
+                  [this](float m) { return curve.evaluate(m); });
+  }
+  return bisect(0.0f, 1.0f, 1.0f, v, [this](float m) { return engine::Easing::easedValue(0.0f, 1.0f, m, ease); });
+}
+
+// ---- posing ----
+
+void Step::setTime(float time) { setTime(time, 0.0f); }
+
+void Step::applyDurationOverride(AnimationMetaData& record) const {
+  if (overrideDuration == 0.0f) return;
+  if (scaleAnimationToFitDuration) {
+    record.animationTimeScale = 1.0f;
+    record.duration = overrideDuration;
+  } else if (record.duration != 0.0f) {
+    record.animationTimeScale = overrideDuration / record.duration;
+  } else {
+    record.duration = overrideDuration;
+  }
+}
+
+void Step::setTime(float time, float optionalGlobalTime) {
+  lastTime = debugTime = time;
+  AnimationMetaData* record = getAnimationMetaData(true);
+  Animator* animator = sequence ? sequence->animator.get() : nullptr;
+  if (record) applyDurationOverride(*record);
+  if (record && animator) record->setDebugTime(*animator, time, false);
+  if (!avoidNotifyingTimelineChange) notifySequence(time, optionalGlobalTime);
+}
+
+void Step::notifySequence(float time, float optionalGlobalTime) {
+  if (sequence) sequence->handleStepMoved(*this, time, optionalGlobalTime);
+}
+
+void Step::setNext(Step& step) {
+  next = &step;
+  step.prev = this;
+  AnimationMetaData* from = getAnimationMetaData(true);
+  AnimationMetaData* to = step.getAnimationMetaData(true);
+  if (dynamic_cast<DelayStep*>(this)) {
+    // A delay holds the pose of the step before it, so the fade starts there.
+    if (!prev) return;
+    from = prev->getAnimationMetaData(true);
+  }
+  if (!from || !to) return;
+
+  const float endOfThisStep = 1.0f - cutBack();
+  FadeFromData& fade = to->fadeFromData;
+  fade.fromHash = Animator::stringToHash(from->animationName);
+  fade.toHash = Animator::stringToHash(to->animationName);
+  fade.fadeFromAnimation = from->animationName;
+  fade.fromNormalizedTime = endOfThisStep;
+  // Played at its own speed for longer or shorter than its clip, the step
+  // ends at the clip's phase where the override runs out.
+  if (overrideDuration > 0.0f && !scaleAnimationToFitDuration && from->duration > 0.0f)
+    fade.fromNormalizedTime = std::fmod(getDuration(), from->duration) / from->duration;
+  fade.positionWhenStartedFading = from->getPositionForTime(endOfThisStep);
+  fade.rotationWhenStartedFading =
+      from->previewRotation ? from->getRotationForTime(endOfThisStep) : to->getRotationForTime(0.0f);
+  fade.fromAnimationDuration = from->duration;
+}
+
+void Step::handleLooped() {
+  if (AnimationMetaData* record = getAnimationMetaData(true)) record->fadeFromData.clearHashes();
+}
+
+}  // namespace vandoly
