@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CallGuard.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -135,7 +136,7 @@ void World::runStarts() {
     for (Ref<Behaviour>& b : batch) {
       if (!b || b->started_ || !b->inFrameLists_) continue;
       b->started_ = true;
-      b->onStart();
+      guardedCall(b.get(), [&] { b->onStart(); });
     }
   }
 }
@@ -146,11 +147,13 @@ void World::runBehaviours(Callback callback) {
   for (size_t i = 0; i < count; ++i) {
     Behaviour* b = list[i];
     if (!b || !b->started_) continue;
-    switch (callback) {
-      case Callback::FixedUpdate: b->onFixedUpdate(); break;
-      case Callback::Update: b->onUpdate(); break;
-      case Callback::LateUpdate: b->onLateUpdate(); break;
-    }
+    guardedCall(b, [&] {
+      switch (callback) {
+        case Callback::FixedUpdate: b->onFixedUpdate(); break;
+        case Callback::Update: b->onUpdate(); break;
+        case Callback::LateUpdate: b->onLateUpdate(); break;
+      }
+    });
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CallGuard.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -154,11 +155,13 @@ void ContactTracker::deliverTo(Collider& self, Collider& other, const Pair& pair
     for (size_t i = 0; i < receivers_.size(); ++i) {
       Behaviour* r = receivers_[i].get();
       if (!r || !otherRef || !r->object().activeInHierarchy()) continue;
-      switch (phase) {
-        case Phase::Enter: r->onTriggerEnter(other); break;
-        case Phase::Stay: r->onTriggerStay(other); break;
-        case Phase::Exit: r->onTriggerExit(other); break;
-      }
+      guardedCall(r, [&] {
+        switch (phase) {
+          case Phase::Enter: r->onTriggerEnter(other); break;
+          case Phase::Stay: r->onTriggerStay(other); break;
+          case Phase::Exit: r->onTriggerExit(other); break;
+        }
+      });
     }
     return;
   }
@@ -179,11 +182,13 @@ void ContactTracker::deliverTo(Collider& self, Collider& other, const Pair& pair
   for (size_t i = 0; i < receivers_.size(); ++i) {
     Behaviour* r = receivers_[i].get();
     if (!r || !r->object().activeInHierarchy()) continue;
-    switch (phase) {
-      case Phase::Enter: r->onCollisionEnter(c); break;
-      case Phase::Stay: r->onCollisionStay(c); break;
-      case Phase::Exit: r->onCollisionExit(c); break;
-    }
+    guardedCall(r, [&] {
+      switch (phase) {
+        case Phase::Enter: r->onCollisionEnter(c); break;
+        case Phase::Stay: r->onCollisionStay(c); break;
+        case Phase::Exit: r->onCollisionExit(c); break;
+      }
+    });
   }
 }
 
