@@ -69,7 +69,7 @@ void AnimationEventQueue::dispatch(SceneObject& target, const Object& owner) {
       const OperationInfo* op = type ? type->findOperation(event.operation) : nullptr;
       if (!op) continue;
       answered = true;
-      guardedCall(component, [&] { op->call(*component, argumentFor(event, op->argument)); });
+      guardedCall(Ref<Component>(component), [&] { op->call(*component, argumentFor(event, op->argument)); });
       if (targetAlive.expired() || ownerAlive.expired()) return;
     }
     if (!answered && reported_.emplace(clip->name, event.operation).second)

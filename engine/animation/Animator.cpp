@@ -337,7 +337,7 @@ void Animator::handOverRootMotion() {
     const TypeInfo* type = TypeRegistry::instance().find(*behaviour);
     if (!type || !type->overridesRootMotion) continue;
     handledByScript = true;
-    guardedCall(behaviour, [&] { behaviour->onRootMotion(); });
+    guardedCall(Ref<Behaviour>(behaviour), [&] { behaviour->onRootMotion(); });
     if (alive.expired()) return;
   }
   if (!handledByScript && applyRootMotion && (motion_.position != Vec3(0.0f) || motion_.rotation != identityRotation()))

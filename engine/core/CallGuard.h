@@ -13,18 +13,20 @@
 // frame.
 //
 // Cost: nothing while nothing throws (a try block unwinds by tables); the
-// naming work happens only on the exception's path.
+// caller is only looked at, and named, on the exception's path. It is given
+// as a Ref because the call may have destroyed it before throwing.
 //
 // Tests that assert an exception make the guard rethrow for their scope:
 //   engine::CallGuard::Rethrow rethrow;
 //   EXPECT_THROW(world.step(), MissingReference);
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
 
-namespace engine {
+#include "engine/core/Ref.h"
 
-class Object;
+namespace engine {
 
 class CallGuard {
  public:
@@ -39,9 +41,9 @@ class CallGuard {
 
   static bool rethrows();
 
-  // Logs the exception being handled, naming `caller` (null for a callback
-  // that belongs to no object), or rethrows it under Rethrow. Only valid
-  // inside a catch block.
+  // Logs the exception being handled, naming `caller` (alive, or null for a
+  // callback that belongs to no object or whose object died in the call), or
+  // rethrows it under Rethrow. Only valid inside a catch block.
   static void handleCurrentException(const Object* caller);
   // The same line, after `lead`, and never rethrown: for callers that cannot
   // let an exception through (a routine's coroutine frame).
@@ -52,13 +54,22 @@ class CallGuard {
   static std::string describe(const Object* caller);
 };
 
-// Runs `call`, guarded on behalf of `caller`.
-template <typename F>
-void guardedCall(const Object* caller, F&& call) {
+namespace detail {
+inline const Object* liveCaller(std::nullptr_t) { return nullptr; }
+template <typename T>
+const Object* liveCaller(const Ref<T>& caller) {
+  return caller.get();
+}
+}  // namespace detail
+
+// Runs `call`, guarded on behalf of `caller`: a Ref to the object whose code
+// it is, or nullptr for a callback of nobody.
+template <typename Caller, typename F>
+void guardedCall(const Caller& caller, F&& call) {
   try {
     std::forward<F>(call)();
   } catch (...) {
-    CallGuard::handleCurrentException(caller);
+    CallGuard::handleCurrentException(detail::liveCaller(caller));
   }
 }
 

@@ -19,7 +19,7 @@ SceneHost* hostOf(const SceneObject& o) { return o.scene() ? &o.scene()->host() 
 
 // A lifecycle callback; what it throws is logged and the walk goes on.
 void notify(Component& c, void (Component::*callback)()) {
-  guardedCall(&c, [&] { (c.*callback)(); });
+  guardedCall(Ref<Component>(&c), [&] { (c.*callback)(); });
 }
 
 // Callbacks may add, remove or destroy siblings and components, so walks go

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "engine/core/CallGuard.h"
-#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -103,7 +103,7 @@ class Event {
           dropDead = true;
           continue;
         }
-        guardedCall(e.owner, [&] { (*e.fn)(args...); });
+        guardedCall(e.owner, [&] { e.fn(args...); });
       }
     }
     // Dropped after the walk, once no snapshot of this invoke holds the list.
@@ -123,10 +123,10 @@ class Event {
  private:
   struct Entry {
     ListenerKey key;
-    std::shared_ptr<Function> fn;
-    const Object* owner;  // null for a plain listener
-    std::weak_ptr<const void> ownerLifetime;
-    bool ownerDied() const { return owner && ownerLifetime.expired(); }
+    Function fn;
+    Ref<const Object> owner;  // empty for a plain listener
+    bool bound;
+    bool ownerDied() const { return bound && !owner; }
   };
 
   void insert(ListenerKey key, Function fn, const Object* owner) {
@@ -134,8 +134,7 @@ class Event {
     std::vector<Entry>& list = mutableList();
     // The same key from a dead owner (whose address came back) gives way.
     std::erase_if(list, [&](const Entry& e) { return e.key == key; });
-    list.push_back({key, std::make_shared<Function>(std::move(fn)), owner,
-                    owner ? owner->lifetime() : std::weak_ptr<const void>()});
+    list.push_back({key, std::move(fn), Ref<const Object>(owner), owner != nullptr});
   }
 
   // Copy on write: only copies when an invoke holds the current list. Const

@@ -55,7 +55,7 @@ void invokePersistentCall(const PersistentCall& call, const OperationArgument& d
     Log::error("Listener call skipped: no operation \"" + call.operation + "\" on its target");
     return;
   }
-  guardedCall(receiver, [&] {
+  guardedCall(Ref<Object>(receiver), [&] {
     try {
       op->call(*receiver, op->argument == ArgumentKind::None ? OperationArgument{} : argument);
     } catch (const FieldError& e) {

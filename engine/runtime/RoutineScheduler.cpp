@@ -203,7 +203,7 @@ bool RoutineScheduler::waitSatisfied(const RoutineEntry& e, WaitKind phaseKind) 
     case WaitKind::Condition: {
       // A condition that throws is logged, counts as not met and is asked again next frame.
       bool met = false;
-      if (laterFrame && w.condition) guardedCall(e.owner.get(), [&] { met = w.condition(); });
+      if (laterFrame && w.condition) guardedCall(e.owner, [&] { met = w.condition(); });
       return met;
     }
     case WaitKind::EndOfFrame: return !e.requestedDuringEndOfFrame || laterFrame;
@@ -256,7 +256,7 @@ void RoutineScheduler::runDelayedCalls() {
   for (size_t i = 0; i < count; ++i) {
     if (calls_[i].cancelled || !calls_[i].owner || calls_[i].dueTime > now + kTimeTolerance) continue;
     std::function<void()> fn = calls_[i].fn;
-    const Behaviour* owner = calls_[i].owner.get();
+    const Ref<Behaviour> owner = calls_[i].owner;
     if (calls_[i].rate < 0.0f) calls_[i].cancelled = true;
     else calls_[i].dueTime += std::max(calls_[i].rate, 1e-4f);
     guardedCall(owner, fn);

@@ -31,7 +31,7 @@ bool execute(SceneObject* target, F&& call) {
     if (isLiveHandler<H>(*c)) handlers.emplace_back(c.get());
   for (Ref<Component>& c : handlers)
     if (Component* live = c.get(); live && live->isActiveAndEnabled())
-      guardedCall(live, [&] { call(*dynamic_cast<H*>(live)); });
+      guardedCall(c, [&] { call(*dynamic_cast<H*>(live)); });
   return !handlers.empty();
 }
 

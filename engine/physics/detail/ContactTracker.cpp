@@ -153,9 +153,10 @@ void ContactTracker::deliverTo(Collider& self, Collider& other, const Pair& pair
   const Ref<Collider> otherRef(&other);
   if (pair.trigger) {
     for (size_t i = 0; i < receivers_.size(); ++i) {
-      Behaviour* r = receivers_[i].get();
+      const Ref<Behaviour> receiver = receivers_[i];
+      Behaviour* r = receiver.get();
       if (!r || !otherRef || !r->object().activeInHierarchy()) continue;
-      guardedCall(r, [&] {
+      guardedCall(receiver, [&] {
         switch (phase) {
           case Phase::Enter: r->onTriggerEnter(other); break;
           case Phase::Stay: r->onTriggerStay(other); break;
@@ -180,9 +181,10 @@ void ContactTracker::deliverTo(Collider& self, Collider& other, const Pair& pair
     }
   }
   for (size_t i = 0; i < receivers_.size(); ++i) {
-    Behaviour* r = receivers_[i].get();
+    const Ref<Behaviour> receiver = receivers_[i];
+    Behaviour* r = receiver.get();
     if (!r || !r->object().activeInHierarchy()) continue;
-    guardedCall(r, [&] {
+    guardedCall(receiver, [&] {
       switch (phase) {
         case Phase::Enter: r->onCollisionEnter(c); break;
         case Phase::Stay: r->onCollisionStay(c); break;

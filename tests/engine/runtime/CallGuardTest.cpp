@@ -111,6 +111,29 @@ TEST_F(CallGuardTest, UnderRethrowTheExceptionLeavesTheFrame) {
   EXPECT_THROW(world.step(), MissingReference);
 }
 
+// Destroys its own object, then fails.
+class SelfDestroyer : public Behaviour {
+ public:
+  void onUpdate() override { fail(); }
+  void fail() {
+    destroyImmediate(&object());
+    throw std::runtime_error("gone");
+  }
+};
+
+const TypeRegistration<SelfDestroyer, Behaviour> selfDestroyerType("CallGuardTest.SelfDestroyer");
+
+TEST_F(CallGuardTest, ACallerThatDestroyedItselfBeforeThrowingIsNotNamed) {
+  makeObject("InUpdate").addComponent<SelfDestroyer>();
+  auto* listener = makeObject("InListener").addComponent<SelfDestroyer>();
+  Event<> event;
+  event.add(listener, &SelfDestroyer::fail);
+  event.invoke();
+  stepFrames(1);
+  // Naming it would read a freed object (the sanitizer build reports that).
+  EXPECT_EQ(log.count("runtime_error in a callback: gone"), 2);
+}
+
 class Lamp : public Behaviour {
  public:
   int switches = 0;
