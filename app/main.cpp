@@ -23,6 +23,7 @@
 #include "engine/runtime/World.h"
 #include "engine/services/AnalyticsRecorder.h"
 #include "engine/services/Application.h"
+#include "engine/services/FrameRunner.h"
 #include "engine/services/PreferenceStore.h"
 
 namespace {
@@ -122,8 +123,9 @@ int run(const Options& options) {
   engine::ContentLibrary& library = world.system<engine::ContentLibrary>();
   library.loadScene(options.scene);
 
-  if (options.seconds) world.stepSeconds(*options.seconds);
-  else world.stepFrames(options.frames);
+  engine::FrameRunner runner(world);  // SIGINT/SIGTERM end the run after its frame, keeping what it stored
+  if (options.seconds) runner.runSeconds(*options.seconds);
+  else runner.runFrames(options.frames);
 
   std::cout << "Ran " << world.clock().frameCount << " frames (" << world.clock().realTime << " s) of scene \""
             << options.scene << "\"\n";
