@@ -134,7 +134,7 @@ void ParticleSystem::add(int count) {
   const int room = std::max(main.maxParticles, 0) - count_;
   count = std::min(count, room);
   if (count <= 0 || !(main.startLifetime > 0.0f)) return;
-  batches_.push_back({age_ + main.startLifetime, count});
+  batches_.push_back({age_, age_ + main.startLifetime, count});
   count_ += count;
 }
 
