@@ -64,7 +64,7 @@ void CanvasDrawer::drawScreenCanvases(const std::vector<Canvas*>& canvases, int 
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   glDisable(GL_DEPTH_TEST);
   begin(glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -10000.0f, 10000.0f));
-  for (Canvas* canvas : roots) drawTree(canvas->object());
+  for (Canvas* canvas : roots) drawCanvas(*canvas);
   end();
 }
 
@@ -83,9 +83,16 @@ void CanvasDrawer::drawWorldCanvases(const std::vector<Canvas*>& canvases, const
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   begin(viewProjection);
-  for (Canvas* canvas : roots) drawTree(canvas->object());
+  for (Canvas* canvas : roots) drawCanvas(*canvas);
   end();
   glDepthMask(GL_TRUE);
+}
+
+void CanvasDrawer::drawCanvas(Canvas& canvas) {
+  // Layout writes the elements' places lazily: bring them all up to date
+  // before their transforms are read.
+  canvas.rectTransform().refreshTree();
+  drawTree(canvas.object());
 }
 
 void CanvasDrawer::begin(const Mat4& viewProjection) {

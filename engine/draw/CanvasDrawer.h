@@ -33,6 +33,7 @@ class CanvasDrawer {
  private:
   void begin(const Mat4& viewProjection);
   void end();
+  void drawCanvas(Canvas& canvas);
   void drawTree(const SceneObject& object);
   // Adds the element's graphics to the batch; returns where they start.
   void addGraphics(const SceneObject& object);

@@ -65,7 +65,8 @@ HeadlessGl::~HeadlessGl() {
   if (!display_) return;
   eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   if (context_) eglDestroyContext(display_, context_);
-  eglTerminate(display_);
+  // The display stays initialised: terminating it unloads the driver, whose
+  // own bookkeeping then shows up as leaked.
 }
 
 void HeadlessGl::makeCurrent() {

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "engine/draw/GlRenderer.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/runtime/World.h"
 
 namespace engine {
 namespace {
@@ -16,6 +19,13 @@ SDL_Window* sdlWindow(void* p) { return static_cast<SDL_Window*>(p); }
 DesktopWindow::DesktopWindow(const std::string& title, int width, int height) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0)
     throw DisplayUnavailable(std::string("no display to open a window on (") + SDL_GetError() + ")");
+  // Without a display SDL falls back to drivers that show nothing; only a
+  // caller who asked for one by name gets it.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
+    SDL_Quit();
+    throw DisplayUnavailable("no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset)");
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -98,6 +108,21 @@ bool DesktopWindow::pumpEvents(InputSystem& input) {
     }
   }
   return open;
+}
+
+void DesktopWindow::play(World& world) {
+  GlRenderer renderer;
+  InputSystem& input = world.system<InputSystem>();
+  const auto frameMilliseconds = static_cast<Uint64>(1000.0f * world.clock().frameTime);
+  while (pumpEvents(input)) {
+    const Uint64 start = SDL_GetTicks64();
+    world.step();
+    renderer.drawFrame();
+    present(renderer);
+    // Where swapping does not wait for the display, keep to real time.
+    const Uint64 spent = SDL_GetTicks64() - start;
+    if (spent < frameMilliseconds) SDL_Delay(static_cast<Uint32>(frameMilliseconds - spent));
+  }
 }
 
 void DesktopWindow::present(GlRenderer& renderer) {

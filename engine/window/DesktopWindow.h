@@ -6,8 +6,7 @@
 // reach it as keys and text.
 //
 //   engine::DesktopWindow window("Vandoly", 540, 960);  // throws DisplayUnavailable
-//   engine::GlRenderer renderer;
-//   while (window.pumpEvents(input)) { world.step(); renderer.drawFrame(); window.present(renderer); }
+//   window.play(world);  // until the window is closed
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -18,6 +17,7 @@ namespace engine {
 
 class GlRenderer;
 class InputSystem;
+class World;
 
 // No window could be opened: no display, or no GL for it.
 class DisplayUnavailable : public std::runtime_error {
@@ -34,6 +34,10 @@ class DesktopWindow {
   ~DesktopWindow();
   DesktopWindow(const DesktopWindow&) = delete;
   DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+  // Frames of the world, drawn into the window, at most 60 a second of real
+  // time, until the window is closed.
+  void play(World& world);
 
   // Hands what happened since the last call to the input module; false once
   // the window has been closed.
