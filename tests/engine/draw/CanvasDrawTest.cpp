@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/RenderTexture.h"
+#include "engine/content/ContentReader.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,39 @@ TEST_F(DrawTest, AnImageCoversExactlyItsRectangle) {
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x)
       ASSERT_THAT(pixel(x, y), LooksLike(inside(x, y, corner, size) ? Color::red : Color::black)) << x << ", " << y;
+}
+
+// A canvas as content gives it: fields read without the layout's setters,
+// scaled up 2x from a 30 x 50 reference, a red button at the bottom centre
+// 10 x 5 units, 10 up: 20 x 10 pixels, 20 up.
+const char* kScaledScreen = R"({
+  "name": "Screen",
+  "components": [
+    {"type": "RectTransform"},
+    {"type": "Canvas"},
+    {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [30, 50]}}],
+  "children": [
+    {"name": "Button", "components": [
+      {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+                                           "sizeDelta": [10, 5], "anchoredPosition": [0, 10]}},
+      {"type": "Image", "fields": {"color": "#FF0000FF"}}]}]
+})";
+
+class NoOutsideReferences : public ReferenceResolver {
+ public:
+  Object* resolveOutside(const ReferenceText&) override { throw FieldError("no outside references here"); }
+};
+
+TEST_F(DrawTest, ACanvasFromContentDrawsItsElementsWhereTheyAreLaidOut) {
+  ContentReader reader("Screens/Scaled", "Scaled.json", Json::parse(kScaledScreen));
+  reader.build();
+  NoOutsideReferences outside;
+  reader.readFields(outside);
+  scene.addRoot(std::move(reader.takeRoots().front()));
+  drawFrame();
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      ASSERT_THAT(pixel(x, y), LooksLike(inside(x, y, {20, 20}, {20, 10}) ? Color::red : Color::black)) << x << ", " << y;
 }
 
 TEST_F(DrawTest, ATextDrawsDarkPixelsInsideItsRectangleAndNoneOutside) {
