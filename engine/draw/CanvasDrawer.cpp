@@ -206,9 +206,10 @@ void CanvasDrawer::addText(Text& text, const Mat4& world, float groupAlpha) {
                                                           : rect.xMax() - line.width;
     for (const TextMetrics::PlacedGlyph& placed : line.glyphs) {
       const int pixels = pixelSizeOf(placed.size, ppu);
-      const Glyph* glyph = font_.glyph(placed.codePoint, pixels);
-      if (!glyph || glyph->size.x <= 0.0f) continue;
       const TextStyle& style = runs[static_cast<size_t>(placed.run)].style;
+      const bool bold = style.bold || text.fontStyle == FontStyle::Bold || text.fontStyle == FontStyle::BoldAndItalic;
+      const Glyph* glyph = font_.glyph(placed.codePoint, pixels, bold);
+      if (!glyph || glyph->size.x <= 0.0f) continue;
       Color color = style.color.value_or(text.color) * tint;
       if (style.alpha) color.a = *style.alpha;
       color.a *= groupAlpha;

@@ -16,26 +16,30 @@ FT_Face face(void* p) { return static_cast<FT_Face>(p); }
 
 }  // namespace
 
-FontAtlas::FontAtlas(std::string fontFile) {
+FontAtlas::FontAtlas() {
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library) != 0) {
     Log::error("Text: FreeType could not start; texts are not drawn");
     return;
   }
   library_ = library;
-  FT_Face loaded = nullptr;
-  if (FT_New_Face(library, fontFile.c_str(), 0, &loaded) != 0) {
-    Log::error("Text: the font " + fontFile + " is missing (install fonts-dejavu-core); texts are not drawn");
+  const char* files[2] = {kFontFile, kBoldFontFile};
+  for (int i = 0; i < 2; ++i) {
+    FT_Face loaded = nullptr;
+    if (FT_New_Face(library, files[i], 0, &loaded) == 0) faces_[i] = loaded;
+  }
+  if (!faces_[0]) {
+    Log::error(std::string("Text: the font ") + kFontFile + " is missing (install fonts-dejavu-core); texts are not drawn");
     return;
   }
-  face_ = loaded;
   glGenTextures(1, &texture_);
   reset();
 }
 
 FontAtlas::~FontAtlas() {
   if (texture_) glDeleteTextures(1, &texture_);
-  if (face_) FT_Done_Face(face(face_));
+  for (void* f : faces_)
+    if (f) FT_Done_Face(face(f));
   if (library_) FT_Done_FreeType(static_cast<FT_Library>(library_));
 }
 
@@ -52,24 +56,16 @@ void FontAtlas::reset() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-void FontAtlas::setSize(int pixelSize) {
-  if (pixelSize == currentSize_) return;
-  FT_Set_Pixel_Sizes(face(face_), 0, static_cast<FT_UInt>(pixelSize));
-  currentSize_ = pixelSize;
-}
-
-float FontAtlas::ascender(int pixelSize) {
-  if (!face_) return 0.0f;
-  setSize(pixelSize);
-  return static_cast<float>(face(face_)->size->metrics.ascender) / 64.0f;
-}
-
-const Glyph* FontAtlas::glyph(std::uint32_t codePoint, int pixelSize) {
-  if (!face_) return nullptr;
-  const auto key = std::make_pair(codePoint, pixelSize);
+const Glyph* FontAtlas::glyph(std::uint32_t codePoint, int pixelSize, bool bold) {
+  if (!loaded()) return nullptr;
+  const int weight = bold && faces_[1] ? 1 : 0;
+  const auto key = std::make_tuple(codePoint, pixelSize, weight == 1);
   if (auto found = glyphs_.find(key); found != glyphs_.end()) return &found->second;
-  setSize(pixelSize);
-  FT_Face f = face(face_);
+  FT_Face f = face(faces_[weight]);
+  if (currentSizes_[weight] != pixelSize) {
+    FT_Set_Pixel_Sizes(f, 0, static_cast<FT_UInt>(pixelSize));
+    currentSizes_[weight] = pixelSize;
+  }
   if (FT_Load_Char(f, codePoint, FT_LOAD_RENDER) != 0 && FT_Load_Char(f, '?', FT_LOAD_RENDER) != 0) return nullptr;
   const FT_Bitmap& bitmap = f->glyph->bitmap;
   const int w = static_cast<int>(bitmap.width), h = static_cast<int>(bitmap.rows);
@@ -81,7 +77,7 @@ const Glyph* FontAtlas::glyph(std::uint32_t codePoint, int pixelSize) {
   }
   if (penY_ + h + 1 > kSize) {
     reset();
-    return glyph(codePoint, pixelSize);
+    return glyph(codePoint, pixelSize, bold);
   }
   Glyph g;
   g.size = Vec2(static_cast<float>(w), static_cast<float>(h));
