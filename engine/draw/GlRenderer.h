@@ -41,6 +41,9 @@ class GlRenderer : public RenderBackend {
   void present(int windowWidth, int windowHeight);
   // Draw calls of the last frame.
   int drawCalls() const { return drawCalls_; }
+  // The built-in programs; replacing one (with one that failed) shows what a
+  // broken program falls back to.
+  GlPrograms& programs() { return programs_; }
 
   void renderCamera(Camera& camera) override;
   void readTarget(const RenderTexture& target, std::vector<Color32>& pixels) override;

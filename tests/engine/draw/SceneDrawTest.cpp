@@ -183,11 +183,16 @@ TEST_F(DrawTest, LinesTrailsAndParticlesDrawFacingTheCamera) {
   EXPECT_THAT(centre(), LooksLike(Color::cyan));
 }
 
-TEST_F(DrawTest, AShaderThatDoesNotCompileIsALoggedErrorNamingIt) {
-  GlProgram broken("Broken", "#version 330 core\nvoid main() { gl_Position = nope; }\n",
-                   "#version 330 core\nout vec4 c;\nvoid main() { c = vec4(1.0); }\n");
-  EXPECT_FALSE(broken.valid());
-  EXPECT_TRUE(log.contains("Shader \"Broken\": the vertex stage does not compile"));
+TEST_F(DrawTest, AShaderThatDoesNotCompileIsALoggedErrorAndItsMeshesDrawInTheFallbackColour) {
+  renderer->programs().lit = GlProgram("Standard", "#version 330 core\nvoid main() { gl_Position = nope; }\n",
+                                       "#version 330 core\nout vec4 c;\nvoid main() { c = vec4(1.0); }\n");
+  EXPECT_FALSE(renderer->programs().lit.valid());
+  EXPECT_TRUE(log.contains("Shader \"Standard\": the vertex stage does not compile"));
+  makeCamera();
+  makePrimitive(PrimitiveType::Cube, {0, 0, 4}, &makeMaterial(Color::red));
+  drawFrame();
+  EXPECT_THAT(centre(), LooksLike(Color::magenta));
+  EXPECT_THAT(pixel(0, 0), LooksLike(kBackground));
 }
 
 }  // namespace
