@@ -104,12 +104,14 @@ bool ParticleSystem::isAlive(bool withChildren) const {
 
 void ParticleSystem::onActivate() {
   live_ = true;
+  if (RenderSystem* system = RenderSystem::current()) system->addLiveParticleSystem(*this);
   if (main.playOnActivation) playSelf();
   else refreshSimulation();
 }
 
 void ParticleSystem::onDeactivate() {
   live_ = false;
+  if (RenderSystem* system = RenderSystem::existing()) system->removeLiveParticleSystem(*this);
   refreshSimulation();
 }
 

@@ -43,8 +43,10 @@ class RenderSystem : public WorldSystem {
   const std::vector<Light*>& lights() const { return lights_.items(); }
   void addLight(Light& light) { lights_.add(light); }
   void removeLight(Light& light) { lights_.remove(light); }
-  // Every live particle system, simulating or not.
-  const std::vector<ParticleSystem*>& particleSystems() const { return particleSystems_.items(); }
+  // Every live particle system, simulating or not (paused ones still show).
+  const std::vector<ParticleSystem*>& particleSystems() const { return liveParticleSystems_.items(); }
+  void addLiveParticleSystem(ParticleSystem& system) { liveParticleSystems_.add(system); }
+  void removeLiveParticleSystem(ParticleSystem& system) { liveParticleSystems_.remove(system); }
 
   void addParticleSystem(ParticleSystem& system);
   void removeParticleSystem(ParticleSystem& system);
@@ -63,7 +65,8 @@ class RenderSystem : public WorldSystem {
   LiveList<Camera> cameras_;
   LiveList<Renderer> renderers_;
   LiveList<Light> lights_;
-  LiveList<ParticleSystem> particleSystems_;
+  LiveList<ParticleSystem> particleSystems_;  // those simulating
+  LiveList<ParticleSystem> liveParticleSystems_;
   LiveList<TrailRenderer> trails_;
   RenderSettings::Values settings_;
 };

@@ -181,6 +181,10 @@ TEST_F(DrawTest, LinesTrailsAndParticlesDrawFacingTheCamera) {
   particles->emit(3);
   drawFrame();
   EXPECT_THAT(centre(), LooksLike(Color::cyan));
+  // Paused particles hold still, and stay in view.
+  particles->pause();
+  drawFrame();
+  EXPECT_THAT(centre(), LooksLike(Color::cyan));
 }
 
 TEST_F(DrawTest, AShaderThatDoesNotCompileIsALoggedErrorAndItsMeshesDrawInTheFallbackColour) {
