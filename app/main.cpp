@@ -1,21 +1,15 @@
 // The vandoly executable: loads a scene from the content folder and runs
 // headless frames at 60 per second, printing the log as it goes.
 //
-//   vandoly [--content DIR] [--data DIR] [--scene NAME] [--frames N | --seconds S]
-//           [--remote-config FILE]
-//
-// --data is the persistent data folder (the preference store); --remote-config
-// the analytics service's remote configuration (default: remote-config.json
-// in the content folder).
+// The flags are in app/CommandLine.h.
 //
 // Exit status: 0 after the frames ran; 1 when content failed to load (the
 // located message is printed) or the game raised an error; 2 for a bad command line.
-#include <cstdlib>
 #include <exception>
 #include <iostream>
-#include <optional>
-#include <string>
+#include <variant>
 
+#include "app/CommandLine.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/LayerTable.h"
@@ -26,69 +20,6 @@
 #include "engine/services/PreferenceStore.h"
 
 namespace {
-
-struct Options {
-  std::string content = "content";
-  std::optional<std::string> data;
-  std::optional<std::string> remoteConfig;
-  std::string scene = "Main";
-  int frames = 120;
-  std::optional<float> seconds;
-};
-
-const char* const kUsage =
-    "usage: vandoly [--content DIR] [--data DIR] [--scene NAME] [--frames N | --seconds S] [--remote-config FILE]\n";
-
-// Reads the command line; none (after printing why) when it is malformed.
-std::optional<Options> parseOptions(int argc, char** argv) {
-  Options options;
-  bool framesGiven = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      std::cout << kUsage;
-      std::exit(0);
-    }
-    if (i + 1 >= argc) {
-      std::cerr << "vandoly: " << arg << (arg.starts_with("--") ? " needs a value\n" : ": unknown argument\n") << kUsage;
-      return std::nullopt;
-    }
-    std::string value = argv[++i];
-    char* end = nullptr;
-    if (arg == "--content") {
-      options.content = value;
-    } else if (arg == "--data") {
-      options.data = value;
-    } else if (arg == "--remote-config") {
-      options.remoteConfig = value;
-    } else if (arg == "--scene") {
-      options.scene = value;
-    } else if (arg == "--frames") {
-      long frames = std::strtol(value.c_str(), &end, 10);
-      if (*end || frames < 0 || frames > 100000000) {
-        std::cerr << "vandoly: --frames needs a whole number of frames, not \"" << value << "\"\n";
-        return std::nullopt;
-      }
-      options.frames = static_cast<int>(frames);
-      framesGiven = true;
-    } else if (arg == "--seconds") {
-      float seconds = std::strtof(value.c_str(), &end);
-      if (*end || !(seconds >= 0.0f) || seconds > 1e6f) {
-        std::cerr << "vandoly: --seconds needs a number of seconds, not \"" << value << "\"\n";
-        return std::nullopt;
-      }
-      options.seconds = seconds;
-    } else {
-      std::cerr << "vandoly: unknown argument " << arg << "\n" << kUsage;
-      return std::nullopt;
-    }
-  }
-  if (framesGiven && options.seconds) {
-    std::cerr << "vandoly: give --frames or --seconds, not both\n";
-    return std::nullopt;
-  }
-  return options;
-}
 
 // Prints every log line, with the frame it was written in, while alive.
 class FrameLog {
@@ -110,7 +41,7 @@ class FrameLog {
   int sink_ = 0;
 };
 
-int run(const Options& options) {
+int run(const vandoly::app::Options& options) {
   engine::ContentFiles::setRoot(options.content);
   if (options.data) engine::Application::setPersistentDataPath(*options.data);
   engine::Application::setPlaying(true);
@@ -139,10 +70,10 @@ int run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::optional<Options> options = parseOptions(argc, argv);
-  if (!options) return 2;
+  std::variant<vandoly::app::Options, int> parsed = vandoly::app::parseCommandLine(argc, argv, std::cout, std::cerr);
+  if (const int* status = std::get_if<int>(&parsed)) return *status;
   try {
-    return run(*options);
+    return run(std::get<vandoly::app::Options>(parsed));
   } catch (const engine::ContentError& e) {
     std::cerr << "vandoly: content error: " << e.what() << "\n";
   } catch (const std::exception& e) {
