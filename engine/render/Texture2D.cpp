@@ -41,7 +41,7 @@ std::unique_ptr<Texture2D> Texture2D::decode(std::span<const std::uint8_t> bytes
   auto texture = std::make_unique<Texture2D>();
   std::string error;
   if (!texture->load(bytes, error))
-    throw ContentError(ContentErrorPlace(file), "not a PNG or JPEG image (" + error + ")");
+    throw ContentError(ContentErrorPlace(file), "not a usable PNG or JPEG image: " + error);
   texture->name = std::filesystem::path(file).stem().string();
   return texture;
 }
@@ -113,7 +113,7 @@ bool Texture2D::loadImage(std::span<const std::uint8_t> file) {
 }
 
 bool Texture2D::load(std::span<const std::uint8_t> file, std::string& error) {
-  std::optional<image::Image> decoded = image::decode(file, error);
+  std::optional<image::Image> decoded = image::decode(file, maxImagePixels, error);
   if (!decoded) return false;
   const int c = decoded->channels;
   width_ = decoded->width;

@@ -30,6 +30,10 @@ class Texture2D : public Texture {
   // Transparent black (opaque black for RGB24). Negative sizes count as 0.
   Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32);
 
+  // Images with more pixels are refused (a ContentError naming the file, or
+  // false from loadImage) before their pixels are allocated.
+  static inline std::int64_t maxImagePixels = 8192LL * 8192LL;
+
   // Reads a PNG or JPEG file; the texture is named after the file's stem.
   // Throws ContentError naming the file when it cannot be read or decoded.
   // (Content loads ".png" and ".jpg" resources through `decode`.)
