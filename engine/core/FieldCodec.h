@@ -24,8 +24,6 @@
 
 namespace engine {
 
-using Json = nlohmann::ordered_json;
-
 template <typename T>
 struct FieldCodec;
 

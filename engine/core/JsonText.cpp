@@ -55,12 +55,11 @@ size_t tooDeepAt(std::string_view text, size_t maxNesting) {
 
 // The library's document builder, stopping at the first error or past the
 // nesting limit instead of throwing the library's own exception types.
-template <typename BasicJson>
-class LimitedBuilder : public nlohmann::detail::json_sax_dom_parser<BasicJson> {
-  using Base = nlohmann::detail::json_sax_dom_parser<BasicJson>;
+class LimitedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+  using Base = nlohmann::detail::json_sax_dom_parser<Json>;
 
  public:
-  LimitedBuilder(BasicJson& result, size_t maxNesting) : Base(result, false), maxNesting_(maxNesting) {}
+  LimitedBuilder(Json& result, size_t maxNesting) : Base(result, false), maxNesting_(maxNesting) {}
 
   bool start_object(size_t length) { return deeper() && Base::start_object(length); }
   bool start_array(size_t length) { return deeper() && Base::start_array(length); }
@@ -105,18 +104,10 @@ class LimitedBuilder : public nlohmann::detail::json_sax_dom_parser<BasicJson> {
   std::string detail_ = "malformed JSON";
 };
 
-template <typename BasicJson>
-BasicJson parse(std::string_view text, size_t maxNesting) {
-  BasicJson result;
-  LimitedBuilder<BasicJson> builder(result, maxNesting);
-  if (!BasicJson::sax_parse(text, &builder)) builder.fail(text);
-  return result;
-}
-
 constexpr size_t kDescriptionLength = 80;
 constexpr int kDescriptionDepth = 3;
 
-void describe(const nlohmann::json& value, int depth, std::string& out) {
+void describe(const Json& value, int depth, std::string& out) {
   if (out.size() > kDescriptionLength) return;
   if (!value.is_structured()) {
     out += value.dump();
@@ -137,7 +128,7 @@ void describe(const nlohmann::json& value, int depth, std::string& out) {
     if (!first) out += ",";
     first = false;
     if (out.size() > kDescriptionLength) break;
-    if (!array) out += nlohmann::json(it.key()).dump() + ":";
+    if (!array) out += Json(it.key()).dump() + ":";
     describe(*it, depth + 1, out);
   }
   out += array ? ']' : '}';
@@ -151,13 +142,14 @@ JsonTextError::JsonTextError(int line, int column, const std::string& detail)
       column(column),
       detail(detail) {}
 
-nlohmann::json parseJson(std::string_view text, size_t maxNesting) { return parse<nlohmann::json>(text, maxNesting); }
-
-nlohmann::ordered_json parseOrderedJson(std::string_view text, size_t maxNesting) {
-  return parse<nlohmann::ordered_json>(text, maxNesting);
+Json parseJson(std::string_view text, size_t maxNesting) {
+  Json result;
+  LimitedBuilder builder(result, maxNesting);
+  if (!Json::sax_parse(text, &builder)) builder.fail(text);
+  return result;
 }
 
-std::optional<long long> jsonInteger(const nlohmann::json& value) {
+std::optional<long long> jsonInteger(const Json& value) {
   if (value.is_number_unsigned()) {
     const auto n = value.get<std::uint64_t>();
     return std::in_range<long long>(n) ? std::optional<long long>(static_cast<long long>(n)) : std::nullopt;
@@ -166,7 +158,7 @@ std::optional<long long> jsonInteger(const nlohmann::json& value) {
   return std::nullopt;
 }
 
-std::string describeJson(const nlohmann::json& value) {
+std::string describeJson(const Json& value) {
   std::string out;
   describe(value, 0, out);
   if (out.size() > kDescriptionLength) {

@@ -18,6 +18,9 @@
 
 namespace engine {
 
+// The engine's JSON value: objects keep their keys in document order.
+using Json = nlohmann::ordered_json;
+
 class JsonTextError : public std::runtime_error {
  public:
   JsonTextError(int line, int column, const std::string& detail);
@@ -30,15 +33,14 @@ class JsonTextError : public std::runtime_error {
 inline constexpr size_t kAnyNesting = std::numeric_limits<size_t>::max();
 
 // Arrays and objects may nest `maxNesting` levels (the top one counts).
-nlohmann::json parseJson(std::string_view text, size_t maxNesting = kAnyNesting);
-nlohmann::ordered_json parseOrderedJson(std::string_view text, size_t maxNesting = kAnyNesting);
+Json parseJson(std::string_view text, size_t maxNesting = kAnyNesting);
 
 // The value of an integer that fits in 64 signed bits; none for anything
 // else (a fraction, a larger unsigned number, a non-number).
-std::optional<long long> jsonInteger(const nlohmann::json& value);
+std::optional<long long> jsonInteger(const Json& value);
 
 // A short rendering of a value for messages: at most a few levels and about
 // 80 characters, the rest elided as "...". Safe on any depth.
-std::string describeJson(const nlohmann::json& value);
+std::string describeJson(const Json& value);
 
 }  // namespace engine

@@ -5,9 +5,9 @@
 namespace engine {
 
 JsonMap JsonMap::parse(std::string_view text) {
-  nlohmann::ordered_json json;
+  Json json;
   try {
-    json = parseOrderedJson(text, kMaxNesting);
+    json = parseJson(text, kMaxNesting);
   } catch (const JsonTextError& e) {
     throw JsonMapError(std::string("Malformed JSON: ") + e.what());
   }
