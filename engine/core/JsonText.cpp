@@ -53,8 +53,9 @@ size_t tooDeepAt(std::string_view text, size_t maxNesting) {
   return text.size();
 }
 
-// The library's document builder, stopping at the first error or past the
-// nesting limit instead of throwing the library's own exception types.
+// The library's own document builder (from its detail namespace; the
+// version is Debian's), stopping at the first error or past the nesting
+// limit instead of throwing the library's exception types.
 class LimitedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
   using Base = nlohmann::detail::json_sax_dom_parser<Json>;
 

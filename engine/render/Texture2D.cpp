@@ -8,7 +8,6 @@
 #include "engine/content/ResourceFileLoaders.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Log.h"
-#include "engine/render/ImageCodec.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
