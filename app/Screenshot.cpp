@@ -27,17 +27,4 @@ bool Screenshot::take() {
   return true;
 }
 
-bool parseSize(const std::string& text, int& width, int& height) {
-  const size_t x = text.find('x');
-  if (x == std::string::npos) return false;
-  char* end = nullptr;
-  const long w = std::strtol(text.c_str(), &end, 10);
-  if (end != text.c_str() + x) return false;
-  const long h = std::strtol(text.c_str() + x + 1, &end, 10);
-  if (*end || w < 1 || h < 1 || w > 16384 || h > 16384) return false;
-  width = static_cast<int>(w);
-  height = static_cast<int>(h);
-  return true;
-}
-
 }  // namespace vandoly

@@ -24,7 +24,4 @@ class Screenshot {
   engine::GlRenderer renderer_;
 };
 
-// "WxH" (each 1..16384) to a size; false when malformed.
-bool parseSize(const std::string& text, int& width, int& height);
-
 }  // namespace vandoly

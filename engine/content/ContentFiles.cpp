@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/content/ContentError.h"
+#include "engine/core/JsonText.h"
 
 namespace engine {
 
@@ -12,28 +13,6 @@ namespace {
 std::filesystem::path& rootFolder() {
   static std::filesystem::path folder = "content";
   return folder;
-}
-
-// Line and column (1-based) of a byte offset.
-std::pair<int, int> lineAndColumn(std::string_view text, size_t offset) {
-  int line = 1, column = 1;
-  for (size_t i = 0; i < offset && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return {line, column};
-}
-
-// The parser's message without its own "[json.exception...] parse error at
-// line L, column C: " prefix.
-std::string syntaxDetail(const std::string& what) {
-  size_t column = what.find("column ");
-  size_t colon = column == std::string::npos ? std::string::npos : what.find(": ", column);
-  return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 
 std::optional<std::vector<unsigned char>> readFile(const std::filesystem::path& file) {
@@ -90,13 +69,13 @@ std::optional<Json> ContentFiles::readJson(std::string_view resourcePath) {
 
 Json ContentFiles::parse(std::string_view text, const std::string& file) {
   try {
-    return Json::parse(text);
-  } catch (const Json::parse_error& e) {
+    return parseJson(text);
+  } catch (const JsonTextError& e) {
     ContentErrorPlace place;
     place.file = file;
-    // The parser reports the byte after the offending one.
-    std::tie(place.line, place.column) = lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0);
-    throw ContentError(place, syntaxDetail(e.what()));
+    place.line = e.line;
+    place.column = e.column;
+    throw ContentError(place, e.detail);
   }
 }
 

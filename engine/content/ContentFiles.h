@@ -36,10 +36,12 @@ class ContentFiles {
   static std::optional<std::vector<unsigned char>> readBytes(std::string_view resourcePath,
                                                              std::string_view extension);
   // The parsed .json file; none when there is no such file; throws
-  // ContentError naming line and column on a syntax error.
+  // ContentError naming line and column as `parse` does.
   static std::optional<Json> readJson(std::string_view resourcePath);
 
-  // Parses JSON text; a syntax error throws ContentError for `file`.
+  // Parses JSON text; a syntax error or a number beyond double range throws
+  // ContentError for `file` with the line and column. Any depth parses; the
+  // readers bound what they walk.
   static Json parse(std::string_view text, const std::string& file);
 };
 

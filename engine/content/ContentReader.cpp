@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/LayerTable.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
@@ -18,6 +19,12 @@ bool isNodeKey(const std::string& key) {
 std::string lastSegment(const std::string& path) {
   size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The node's name as the build will give it, for messages before the build.
+std::string nodeName(const Json& node, const std::string& fallback) {
+  auto name = node.is_object() ? node.find("name") : node.end();
+  return name != node.end() && name->is_string() ? name->get<std::string>() : fallback;
 }
 
 std::string childPath(const std::string& parent, const std::string& name) {
@@ -43,12 +50,12 @@ ContentReader::ContentReader(std::string resourcePath, std::string file, Json js
     const Json& objects = json_["objects"];
     if (!objects.is_array()) fail("", "objects", "expected an array of objects, found " + jsonTypeName(objects));
     for (auto it = objects.rbegin(); it != objects.rend(); ++it) toBuild_.push_back({&*it, nullptr, ""});
-    for (const Json& node : objects) objectCount_ += countNodes(node);
+    for (const Json& node : objects) objectCount_ += countNodes(node, "GameObject");
     return;
   }
   kind_ = Kind::Template;
   toBuild_.push_back({&json_, nullptr, ""});
-  objectCount_ = countNodes(json_);
+  objectCount_ = countNodes(json_, lastSegment(resourcePath_));
 }
 
 ContentReader::~ContentReader() = default;
@@ -57,11 +64,36 @@ void ContentReader::fail(const std::string& objectPath, const std::string& field
   throw ContentError(ContentErrorPlace{file_, objectPath, field}, detail);
 }
 
-size_t ContentReader::countNodes(const Json& node) {
+size_t ContentReader::countNodes(const Json& top, const std::string& topName) const {
+  // Walks without recursion: the file, not the stack, decides the depth.
+  struct Level {
+    const Json* node;
+    size_t nextChild = 0;
+  };
+  auto childrenOf = [](const Json& node) -> const Json* {
+    if (!node.is_object()) return nullptr;
+    auto children = node.find("children");
+    return children != node.end() && children->is_array() ? &*children : nullptr;
+  };
+  std::vector<Level> chain{{&top}};
   size_t count = 1;
-  if (node.is_object())
-    if (auto children = node.find("children"); children != node.end() && children->is_array())
-      for (const Json& child : *children) count += countNodes(child);
+  while (!chain.empty()) {
+    Level& level = chain.back();
+    const Json* children = childrenOf(*level.node);
+    if (!children || level.nextChild >= children->size()) {
+      chain.pop_back();
+      continue;
+    }
+    const Json& child = (*children)[level.nextChild++];
+    ++count;
+    if (chain.size() + 1 > maxObjectDepth) {
+      std::string path = nodeName(top, topName);
+      for (size_t i = 1; i < chain.size(); ++i) path += "/" + nodeName(*chain[i].node, "GameObject");
+      fail(path, "children",
+           "objects nest deeper than " + std::to_string(maxObjectDepth) + " levels (ContentReader::maxObjectDepth)");
+    }
+    chain.push_back({&child});
+  }
   return count;
 }
 
@@ -81,7 +113,7 @@ bool ContentReader::build(size_t budget) {
 void ContentReader::buildNode(const PendingNode& pending) {
   const Json& node = *pending.json;
   if (!node.is_object())
-    fail(pending.path, "", "expected an object node, found " + jsonTypeName(node) + " " + node.dump());
+    fail(pending.path, "", "expected an object node, found " + jsonTypeName(node) + " " + describeJson(node));
   std::string name = pending.parent || kind_ == Kind::Scene ? "GameObject" : lastSegment(resourcePath_);
   if (auto n = node.find("name"); n != node.end()) {
     if (!n->is_string()) fail(pending.path, "name", "expected a string, found " + jsonTypeName(*n));
@@ -116,10 +148,10 @@ void ContentReader::readNodeKeys(const Json& node, SceneObject& object, const st
       int index = LayerTable::current().layerOf(layer->get<std::string>());
       if (index < 0) fail(path, "layer", "unknown layer \"" + layer->get<std::string>() + "\" (see layers.json)");
       object.setLayer(index);
-    } else if (layer->is_number_integer() && layer->get<int>() >= 0 && layer->get<int>() < LayerTable::kLayerCount) {
-      object.setLayer(layer->get<int>());
+    } else if (std::optional<long long> n = jsonInteger(*layer); n && *n >= 0 && *n < LayerTable::kLayerCount) {
+      object.setLayer(static_cast<int>(*n));
     } else {
-      fail(path, "layer", "expected a layer name or a number 0..31, found " + layer->dump());
+      fail(path, "layer", "expected a layer name or a number 0..31, found " + describeJson(*layer));
     }
   }
   if (auto active = node.find("active"); active != node.end()) {
@@ -162,7 +194,7 @@ void ContentReader::addComponents(const Json& list, SceneObject& object, const s
     const Json& entry = list[i];
     std::string where = "components[" + std::to_string(i) + "]";
     if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
-      fail(path, where, "expected {\"type\": name, \"fields\": {...}}, found " + entry.dump());
+      fail(path, where, "expected {\"type\": name, \"fields\": {...}}, found " + describeJson(entry));
     for (auto& [key, value] : entry.items())
       if (key != "type" && key != "fields") fail(path, where + "." + key, "unknown key (a component has type, fields)");
     const std::string typeName = entry["type"].get<std::string>();
@@ -183,7 +215,7 @@ void ContentReader::addComponents(const Json& list, SceneObject& object, const s
 
 void ContentReader::buildAsset() {
   const Json& typeJson = json_["asset"];
-  if (!typeJson.is_string()) fail("", "asset", "expected a type name, found " + typeJson.dump());
+  if (!typeJson.is_string()) fail("", "asset", "expected a type name, found " + describeJson(typeJson));
   const std::string typeName = typeJson.get<std::string>();
   const TypeInfo* type = TypeRegistry::instance().find(typeName);
   if (!type) fail("", "asset", "unknown asset type \"" + typeName + "\"");

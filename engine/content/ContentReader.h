@@ -4,7 +4,8 @@
 // spread it over frames), `readFields` then reads every field value, so a
 // reference may name an object that comes later in the file.
 //
-// Errors throw ContentError naming the file, the object path and the field.
+// Errors throw ContentError naming the file, the object path and the field;
+// objects nesting past `maxObjectDepth` are one.
 // The reader owns what it built until `takeRoots` / `takeAsset`; dropping a
 // reader drops everything it made (no callbacks ever ran on it).
 //
@@ -38,6 +39,10 @@ class ReferenceResolver {
 class ContentReader final : public ReadContext {
  public:
   enum class Kind { Template, Scene, Asset };
+
+  // Levels of objects a file may nest (a root alone is 1). Deeper trees are
+  // refused before anything is built, so nothing walks them recursively.
+  static inline size_t maxObjectDepth = 256;
 
   // `file` names the file in messages; a template root without a name takes
   // the last segment of `resourcePath`. Throws ContentError when the top
@@ -80,7 +85,9 @@ class ContentReader final : public ReadContext {
   };
 
   [[noreturn]] void fail(const std::string& objectPath, const std::string& field, const std::string& detail) const;
-  static size_t countNodes(const Json& node);
+  // The objects in `top`'s tree; throws ContentError naming the object path
+  // when they nest deeper than maxObjectDepth.
+  size_t countNodes(const Json& top, const std::string& topName) const;
   void buildNode(const PendingNode& pending);
   void readNodeKeys(const Json& node, SceneObject& object, const std::string& path);
   void readTransform(const Json& json, Transform& transform, const std::string& path);

@@ -3,13 +3,35 @@
 #include <algorithm>
 
 #include "engine/content/ContentLibrary.h"
+#include "engine/content/ContentReader.h"
 #include "engine/content/LayerTable.h"
 #include "engine/content/ReferenceText.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
 
+namespace {
+
+// Levels of objects from `root` down (root alone is 1), walked without recursion.
+size_t treeDepth(const SceneObject& root) {
+  size_t deepest = 0;
+  std::vector<std::pair<const SceneObject*, size_t>> todo{{&root, 1}};
+  while (!todo.empty()) {
+    auto [object, depth] = todo.back();
+    todo.pop_back();
+    deepest = std::max(deepest, depth);
+    for (auto& child : object->children()) todo.emplace_back(child.get(), depth + 1);
+  }
+  return deepest;
+}
+
+}  // namespace
+
 Json ContentWriter::writeTemplate(const SceneObject& root) {
+  // writeNode recurses; this bounds it, and a deeper file could not be read back.
+  if (const size_t depth = treeDepth(root); depth > ContentReader::maxObjectDepth)
+    throw FieldError("object \"" + root.name() + "\" nests " + std::to_string(depth) + " levels, deeper than " +
+                     std::to_string(ContentReader::maxObjectDepth) + " (ContentReader::maxObjectDepth)");
   root_ = &root;
   Json out = writeNode(root);
   root_ = nullptr;

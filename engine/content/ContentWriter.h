@@ -19,7 +19,8 @@ class ContentWriter final : public WriteContext {
   // `library` names loaded templates and assets; may be null.
   explicit ContentWriter(const ContentLibrary* library = nullptr) : library_(library) {}
 
-  // A template file: one object node.
+  // A template file: one object node. Throws FieldError for a tree nesting
+  // deeper than ContentReader::maxObjectDepth, which could not be read back.
   Json writeTemplate(const SceneObject& root);
   // An asset file: {"asset": type, "fields": {...}}.
   Json writeAsset(const Object& asset);

@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentFiles.h"
+#include "engine/core/JsonText.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -65,10 +66,11 @@ LayerTable LayerTable::parse(const Json& json, const std::string& file) {
   auto layers = json.find("layers");
   if (layers == json.end() || !layers->is_object()) return fail("layers", "expected an object of name: layer");
   for (auto& [name, value] : layers->items()) {
-    if (!value.is_number_integer() || value.get<int>() < 0 || value.get<int>() >= kLayerCount)
-      return fail("layers." + name, "expected a layer number 0..31, found " + value.dump());
-    std::string& slot = table.names_[value.get<size_t>()];
-    if (!slot.empty()) return fail("layers." + name, "layer " + value.dump() + " is already named \"" + slot + "\"");
+    const std::optional<long long> layer = jsonInteger(value);
+    if (!layer || *layer < 0 || *layer >= kLayerCount)
+      return fail("layers." + name, "expected a layer number 0..31, found " + describeJson(value));
+    std::string& slot = table.names_[static_cast<size_t>(*layer)];
+    if (!slot.empty()) return fail("layers." + name, "layer " + describeJson(value) + " is already named \"" + slot + "\"");
     if (name.empty()) return fail("layers", "a layer name is empty");
     slot = name;
   }
@@ -78,10 +80,10 @@ LayerTable LayerTable::parse(const Json& json, const std::string& file) {
       const Json& pair = (*pairs)[i];
       std::string where = "ignoredCollisions[" + std::to_string(i) + "]";
       if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string())
-        return fail(where, "expected a pair of layer names, found " + pair.dump());
+        return fail(where, "expected a pair of layer names, found " + describeJson(pair));
       int a = table.layerOf(pair[0].get<std::string>());
       int b = table.layerOf(pair[1].get<std::string>());
-      if (a < 0 || b < 0) return fail(where, "unknown layer name in " + pair.dump());
+      if (a < 0 || b < 0) return fail(where, "unknown layer name in " + describeJson(pair));
       table.ignored_[a] |= 1u << b;
       table.ignored_[b] |= 1u << a;
     }

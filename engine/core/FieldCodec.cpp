@@ -7,7 +7,7 @@ namespace engine {
 std::string jsonTypeName(const Json& j) { return j.type_name(); }
 
 void throwFieldType(const Json& j, const char* expected) {
-  throw FieldError(std::string("expected ") + expected + ", found " + jsonTypeName(j) + " " + j.dump());
+  throw FieldError(std::string("expected ") + expected + ", found " + jsonTypeName(j) + " " + describeJson(j));
 }
 
 void FieldCodec<Quat>::read(const Json& j, Quat& v, ReadContext&) {

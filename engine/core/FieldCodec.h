@@ -8,19 +8,21 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/FieldContext.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Types.h"
 
 namespace engine {
-
-using Json = nlohmann::ordered_json;
 
 template <typename T>
 struct FieldCodec;
@@ -51,11 +53,20 @@ struct FieldCodec<bool> : PlainCopy<bool> {
 };
 
 template <typename T>
+std::string integerRange() {
+  return "an integer from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+         std::to_string(std::numeric_limits<T>::max());
+}
+
+template <typename T>
   requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
 struct FieldCodec<T> : PlainCopy<T> {
   static void read(const Json& j, T& v, ReadContext&) {
     if (!j.is_number_integer()) throwFieldType(j, "an integer");
-    v = j.get<T>();
+    // A number the field cannot hold is refused rather than wrapped.
+    const std::optional<long long> n = jsonInteger(j);
+    if (!n || !std::in_range<T>(*n)) throwFieldType(j, integerRange<T>().c_str());
+    v = static_cast<T>(*n);
   }
   static Json write(T v, WriteContext&) { return v; }
 };
@@ -123,8 +134,9 @@ template <typename E>
   requires std::is_enum_v<E>
 struct FieldCodec<E> : PlainCopy<E> {
   static void read(const Json& j, E& v, ReadContext&) {
-    if (j.is_number_integer()) {
-      v = static_cast<E>(j.get<std::underlying_type_t<E>>());
+    if (const std::optional<long long> n = jsonInteger(j)) {
+      if (!std::in_range<std::underlying_type_t<E>>(*n)) throwFieldType(j, "a smaller number");
+      v = static_cast<E>(*n);
       return;
     }
     if constexpr (NamedEnum<E>) {

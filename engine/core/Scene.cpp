@@ -27,6 +27,7 @@ SceneObject* Scene::addRoot(std::unique_ptr<SceneObject> root, int index, bool a
 
 void Scene::insertRoot(std::unique_ptr<SceneObject> root, int index) {
   root->parent_ = nullptr;
+  root->refreshActiveInHierarchy();
   root->assignScene(this);
   if (index < 0 || index > static_cast<int>(roots_.size())) roots_.push_back(std::move(root));
   else roots_.insert(roots_.begin() + index, std::move(root));

@@ -201,9 +201,11 @@ void SceneHost::destroyNow(SceneObject& o) {
     // Deactivate as if switched off, without touching the object's own switch.
     bool wasActive = o.activeSelf_;
     o.activeSelf_ = false;
+    o.refreshActiveInHierarchy();
     deactivateTree(o);
     if (!self) return;
     o.activeSelf_ = wasActive;
+    o.refreshActiveInHierarchy();
   }
   callOnDestroy(o);
   if (!self) return;

@@ -34,22 +34,32 @@ SceneObject* SceneObject::create(std::string name, Transform* parent) {
 SceneObject* SceneObject::adopt(std::unique_ptr<SceneObject> child, bool activate) {
   SceneObject* raw = child.get();
   raw->parent_ = this;
+  raw->refreshActiveInHierarchy();
   children_.push_back(std::move(child));
   raw->assignScene(scene_);
   if (activate && scene_ && raw->activeInHierarchy()) SceneHost::activateTree(*raw);
   return raw;
 }
 
-bool SceneObject::activeInHierarchy() const {
-  for (const SceneObject* o = this; o; o = o->parent_)
-    if (!o->activeSelf_) return false;
-  return true;
+void SceneObject::refreshActiveInHierarchy() {
+  auto computed = [](const SceneObject& o) { return o.activeSelf_ && (!o.parent_ || o.parent_->activeInHierarchy_); };
+  if (computed(*this) == activeInHierarchy_) return;
+  // A subtree whose top keeps its value keeps all of its values.
+  std::vector<SceneObject*> changed{this};
+  while (!changed.empty()) {
+    SceneObject* o = changed.back();
+    changed.pop_back();
+    o->activeInHierarchy_ = !o->activeInHierarchy_;
+    for (auto& child : o->children_)
+      if (computed(*child) != child->activeInHierarchy_) changed.push_back(child.get());
+  }
 }
 
 void SceneObject::setActive(bool active) {
   if (activeSelf_ == active) return;
   bool parentActive = !parent_ || parent_->activeInHierarchy();
   activeSelf_ = active;
+  refreshActiveInHierarchy();
   if (!scene_ || !parentActive) return;
   if (active) SceneHost::activateTree(*this);
   else SceneHost::deactivateTree(*this);
@@ -85,6 +95,7 @@ std::unique_ptr<SceneObject> SceneObject::detach() {
     auto owned = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
+    refreshActiveInHierarchy();
     return owned;
   }
   if (scene_) return scene_->takeRoot(*this);
@@ -99,6 +110,7 @@ void SceneObject::setParentObject(SceneObject* newParent, int index) {
   std::unique_ptr<SceneObject> owned = detach();
   if (newParent) {
     parent_ = newParent;
+    refreshActiveInHierarchy();
     auto& siblings = newParent->children_;
     if (index < 0 || index > static_cast<int>(siblings.size())) siblings.push_back(std::move(owned));
     else siblings.insert(siblings.begin() + index, std::move(owned));

@@ -35,8 +35,9 @@ class SceneObject final : public Object {
   void setLayer(int layer) { layer_ = layer; }
 
   bool activeSelf() const { return activeSelf_; }
-  // Itself and every ancestor active.
-  bool activeInHierarchy() const;
+  // Itself and every ancestor active. Kept up to date by every change of a
+  // switch or a parent, so reading it costs nothing however deep the tree.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   // Runs the activation or deactivation callbacks of the subtree at once.
   void setActive(bool active);
 
@@ -81,11 +82,15 @@ class SceneObject final : public Object {
   void setParentObject(SceneObject* newParent, int index = -1);
   std::unique_ptr<SceneObject> detach();
   void assignScene(Scene* scene);
+  // After a change of activeSelf_ or parent_: updates activeInHierarchy_ here
+  // and below, walking only where it changes.
+  void refreshActiveInHierarchy();
 
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool everActivated_ = false;
   Transform* transform_ = nullptr;
   Scene* scene_ = nullptr;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace engine {
@@ -34,6 +36,8 @@ class LineParser {
   long frame(std::string_view word) const {
     const long value = whole<long>(word, "frame");
     if (value < 0) fail("the frame " + std::to_string(value) + " is negative");
+    // A press also takes the frame after it.
+    if (value == std::numeric_limits<long>::max()) fail("the frame " + std::to_string(value) + " is too large");
     return value;
   }
 
@@ -49,7 +53,7 @@ class LineParser {
     } catch (const std::exception&) {
       used = 0;
     }
-    if (used != copy.size()) fail("the coordinate \"" + copy + "\" is not a number");
+    if (used != copy.size() || !std::isfinite(value)) fail("the coordinate \"" + copy + "\" is not a number");
     return value;
   }
 

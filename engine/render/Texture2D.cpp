@@ -8,7 +8,6 @@
 #include "engine/content/ResourceFileLoaders.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Log.h"
-#include "engine/render/ImageCodec.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
@@ -41,7 +40,7 @@ std::unique_ptr<Texture2D> Texture2D::decode(std::span<const std::uint8_t> bytes
   auto texture = std::make_unique<Texture2D>();
   std::string error;
   if (!texture->load(bytes, error))
-    throw ContentError(ContentErrorPlace(file), "not a PNG or JPEG image (" + error + ")");
+    throw ContentError(ContentErrorPlace(file), "not a usable PNG or JPEG image: " + error);
   texture->name = std::filesystem::path(file).stem().string();
   return texture;
 }
@@ -116,7 +115,7 @@ bool Texture2D::loadImage(std::span<const std::uint8_t> file) {
 }
 
 bool Texture2D::load(std::span<const std::uint8_t> file, std::string& error) {
-  std::optional<image::Image> decoded = image::decode(file, error);
+  std::optional<image::Image> decoded = image::decode(file, maxImagePixels, error);
   if (!decoded) return false;
   ++revision_;
   const int c = decoded->channels;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -29,6 +30,10 @@ class Texture2D : public Texture {
   Texture2D() = default;
   // Transparent black (opaque black for RGB24). Negative sizes count as 0.
   Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32);
+
+  // Images with more pixels are refused (a ContentError naming the file, or
+  // false from loadImage) before their pixels are allocated.
+  static inline std::int64_t maxImagePixels = image::kDefaultMaxPixels;
 
   // Reads a PNG or JPEG file; the texture is named after the file's stem.
   // Throws ContentError naming the file when it cannot be read or decoded.

@@ -1,14 +1,14 @@
 #include "engine/services/JsonMap.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/core/JsonText.h"
 
 namespace engine {
 
 JsonMap JsonMap::parse(std::string_view text) {
-  nlohmann::ordered_json json;
+  Json json;
   try {
-    json = nlohmann::ordered_json::parse(text);
-  } catch (const nlohmann::ordered_json::parse_error& e) {
+    json = parseJson(text, kMaxNesting);
+  } catch (const JsonTextError& e) {
     throw JsonMapError(std::string("Malformed JSON: ") + e.what());
   }
   if (!json.is_object()) throw JsonMapError(std::string("Expected a JSON object, found ") + json.type_name());

@@ -9,8 +9,10 @@
 // Values: a string is taken as it is; a number, boolean or null as its JSON
 // text ("12", "1.5", "true", "null"); a nested object or array as its compact
 // JSON text. A key given twice keeps its first place and its last value.
-// Malformed text, or JSON that is not one object, throws JsonMapError with
-// the parser's reason; nothing is half-read.
+// Malformed text (a number beyond double range included), values nesting
+// deeper than kMaxNesting levels, or JSON that is not one object, throws
+// JsonMapError with the reason and its line and column; nothing is half-read.
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,6 +29,8 @@ class JsonMapError : public std::runtime_error {
 class JsonMap {
  public:
   using Entry = std::pair<std::string, std::string>;
+  // Levels of arrays and objects, the top object included.
+  static constexpr size_t kMaxNesting = 64;
 
   static JsonMap parse(std::string_view text);
 

@@ -61,8 +61,8 @@ TEST(AppDrawing, WhatCannotBeDrawnIsSaidWithItsOwnExitCode) {
     std::string message;
   } cases[] = {
       {"--window" + data, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", 3, "--window needs a display"},
-      {"--size 12" + data, "", 2, "--size needs WIDTHxHEIGHT"},
-      {"--window --screenshot x.png" + data, "", 2, "not both"},
+      {"--size 12" + data, "", 2, "--size: needs WIDTHxHEIGHT"},
+      {"--window --screenshot x.png" + data, "", 2, "--screenshot excludes --window"},
       {"--frames 1 --screenshot " + (folder.path / "missing" / "x.png").string() + data, "", 1,
        "cannot write the screenshot"},
   };

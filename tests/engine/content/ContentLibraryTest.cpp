@@ -168,6 +168,15 @@ TEST_F(ContentLibraryTest, BackgroundLoadsOfNothingOrBrokenContentEndWithNone) {
   EXPECT_EQ(library().errors(), (std::vector<std::string>{broken->error()}));
 }
 
+TEST_F(ContentLibraryTest, ABackgroundLoadOfANumberBeyondDoubleRangeFailsInsideTheFrame) {
+  write("Huge.json", R"({"transform": {"scale": [1, 1e309, 1]}})");
+  auto request = Resources::loadAsync("Huge");
+  ASSERT_NO_THROW(stepFrames(2));
+  ASSERT_TRUE(request->isDone());
+  EXPECT_TRUE(request->failed());
+  EXPECT_EQ(request->error(), file("Huge.json") + ", line 1, column 33: number overflow parsing '1e309'");
+}
+
 TEST_F(ContentLibraryTest, ALoadAtOnceDuringABackgroundLoadOfTheSamePathWins) {
   write("Door.json", R"({"children": [{}, {}, {}]})");
   library().objectsPerFrame = 1;

@@ -70,6 +70,13 @@ TEST_F(ContentReaderTest, EachKindOfErrorNamesFileObjectAndField) {
            ", object \"Broken\", field \"ContentProbe.value\": expected an integer, found string \"one\""},
       {R"({"layer": "Lava"})", ", object \"Bad\", field \"layer\": unknown layer \"Lava\" (see layers.json)"},
       {R"({"layer": 32})", ", object \"Bad\", field \"layer\": expected a layer name or a number 0..31, found 32"},
+      {R"({"layer": 4294967300})",
+       ", object \"Bad\", field \"layer\": expected a layer name or a number 0..31, found 4294967300"},
+      {R"({"components": [{"type": "ContentProbe", "fields": {"value": 4294967296}}]})",
+       ", object \"Bad\", field \"ContentProbe.value\": expected an integer from -2147483648 to 2147483647, found "
+       "number 4294967296"},
+      {"{\"name\": \"A\",\n  \"transform\": {\"position\": [1e309, 0, 0]}}",
+       ", line 2, column 34: number overflow parsing '1e309'"},
       {R"({"transform": {"position": [1, 2]}})",
        ", object \"Bad\", field \"transform.position\": expected an array of 3 numbers, found array [1,2]"},
       {R"({"transform": {"size": [1, 2, 3]}})",
@@ -88,6 +95,35 @@ TEST_F(ContentReaderTest, EachKindOfErrorNamesFileObjectAndField) {
     write("Bad.json", c.text);
     EXPECT_EQ(loadError("Bad"), file("Bad.json") + c.message) << c.text;
     EXPECT_EQ(library().cached("Bad"), nullptr);
+  }
+}
+
+// `levels` objects, each the only child of the one before, all named "N".
+std::string chain(size_t levels) {
+  std::string text;
+  for (size_t i = 0; i < levels; ++i) text += R"({"name": "N", "children": [)";
+  for (size_t i = 0; i < levels; ++i) text += "]}";
+  return text;
+}
+
+TEST_F(ContentReaderTest, ObjectsNestAtMostTheDepthLimit) {
+  write("Deep.json", chain(ContentReader::maxObjectDepth));
+  ASSERT_NE(library().load("Deep"), nullptr);
+
+  std::string path = "N";
+  for (size_t i = 1; i < ContentReader::maxObjectDepth; ++i) path += "/N";
+  const std::string refusal = ", object \"" + path +
+                              "\", field \"children\": objects nest deeper than 256 levels "
+                              "(ContentReader::maxObjectDepth)";
+  write("Deeper.json", chain(ContentReader::maxObjectDepth + 1));
+  EXPECT_EQ(loadError("Deeper"), file("Deeper.json") + refusal);
+  // Far past any stack: refused the same way, before anything is built.
+  write("scenes/Abyss.json", R"({"objects": [)" + chain(100'000) + "]}");
+  try {
+    library().loadScene("Abyss");
+    ADD_FAILURE() << "no error";
+  } catch (const ContentError& e) {
+    EXPECT_EQ(e.what(), file("scenes/Abyss.json") + refusal);
   }
 }
 

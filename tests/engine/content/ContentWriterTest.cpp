@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/ContentReader.h"
 #include "engine/content/Resources.h"
 #include "tests/engine/content/ContentFixture.h"
 #include "tests/engine/content/ContentTestTypes.h"
@@ -159,6 +160,20 @@ TEST_F(ContentWriterTest, AReferenceToUnloadedContentCannotBeWritten) {
   } catch (const FieldError& e) {
     EXPECT_STREQ(e.what(),
                  "ContentHolder.other: refers to object \"Stranger\" outside the file and loaded content");
+  }
+}
+
+TEST_F(ContentWriterTest, ATreeTooDeepToReadBackCannotBeWritten) {
+  SceneObject& root = makeObject("Root");
+  SceneObject* tip = &root;
+  for (size_t i = 1; i < ContentReader::maxObjectDepth; ++i) tip = &makeObject("Link", tip);
+  EXPECT_NO_THROW(ContentWriter(&library()).writeTemplate(root));
+  for (int i = 0; i < 5000; ++i) tip = &makeObject("Link", tip);
+  try {
+    ContentWriter(&library()).writeTemplate(root);
+    FAIL() << "no error";
+  } catch (const FieldError& e) {
+    EXPECT_STREQ(e.what(), "object \"Root\" nests 5256 levels, deeper than 256 (ContentReader::maxObjectDepth)");
   }
 }
 

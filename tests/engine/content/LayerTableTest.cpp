@@ -45,6 +45,8 @@ TEST_F(LayerTableTest, ABrokenFileIsReportedByLoadAndLoggedByCurrent) {
       {R"({"layers": {"A": 3}, "ignoredCollisions": [["A", "Z"]]})",
        ", field \"ignoredCollisions[0]\": unknown layer name in [\"A\",\"Z\"]"},
       {R"({"names": {}})", ", field \"names\": unknown key"},
+      {R"({"layers": {"A": 4294967300}})", ", field \"layers.A\": expected a layer number 0..31, found 4294967300"},
+      {R"({"layers": {"A": 1e309}})", ", line 1, column 22: number overflow parsing '1e309'"},
   };
   for (const Case& c : cases) {
     write("layers.json", c.text);

@@ -198,5 +198,57 @@ TEST_F(LifecycleTest, ReparentingUnderAnInactiveParentDeactivates) {
   EXPECT_FALSE(mover.activeInHierarchy());
 }
 
+// activeInHierarchy is kept up to date rather than walked: after every kind of
+// change it must equal its definition, checked here on every object.
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsEverySwitchAndParentChange) {
+  SceneObject& root = makeObject("root");
+  SceneObject& side = makeObject("side");
+  std::vector<SceneObject*> chain{&root};
+  for (int i = 0; i < 2000; ++i) chain.push_back(&makeObject("link", chain.back()));
+  SceneObject& branch = makeObject("branch", chain[10]);
+  SceneObject& twig = makeObject("twig", &branch);
+  const std::vector<SceneObject*> everyone = [&] {
+    std::vector<SceneObject*> all = chain;
+    all.insert(all.end(), {&side, &branch, &twig});
+    return all;
+  }();
+  auto defined = [](const SceneObject& o) {
+    for (const SceneObject* a = &o; a; a = a->parent())
+      if (!a->activeSelf()) return false;
+    return true;
+  };
+  auto expectConsistent = [&](const char* step) {
+    for (SceneObject* o : everyone) ASSERT_EQ(o->activeInHierarchy(), defined(*o)) << step << ": " << o->name();
+  };
+
+  expectConsistent("built");
+  root.setActive(false);
+  expectConsistent("root off");
+  EXPECT_FALSE(chain.back()->activeInHierarchy());
+  chain[5]->setActive(false);
+  root.setActive(true);
+  expectConsistent("root on, link 5 off");
+  EXPECT_FALSE(twig.activeInHierarchy());
+  branch.transform().setParent(&side.transform());
+  expectConsistent("branch moved to an active parent");
+  EXPECT_TRUE(twig.activeInHierarchy());
+  side.setActive(false);
+  branch.transform().setParent(nullptr);
+  expectConsistent("branch made a root");
+  EXPECT_TRUE(twig.activeInHierarchy());
+  branch.transform().setParent(&chain[1000]->transform());
+  expectConsistent("branch under an inactive link");
+  chain[5]->setActive(true);
+  expectConsistent("link 5 on");
+  EXPECT_TRUE(twig.activeInHierarchy());
+
+  // Destruction switches the object off while its subtree deactivates.
+  twig.addComponent<Recorder>();
+  calls.clear();
+  destroyImmediate(&branch);
+  EXPECT_EQ(calls, (std::vector<std::string>{"twig.deactivate", "twig.destroy"}));
+  for (SceneObject* o : chain) ASSERT_EQ(o->activeInHierarchy(), defined(*o)) << "after the destroy: " << o->name();
+}
+
 }  // namespace
 }  // namespace engine

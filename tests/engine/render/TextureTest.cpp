@@ -97,7 +97,7 @@ TEST_F(TextureTest, BytesThatDoNotDecode) {
     FAIL() << "no error";
   } catch (const ContentError& e) {
     EXPECT_EQ(e.place().file, "content/Textures/Broken.png");
-    EXPECT_NE(std::string(e.what()).find("not a PNG or JPEG image"), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find("not a usable PNG or JPEG image"), std::string::npos);
   }
   EXPECT_THROW(Texture2D::loadFile("/no/such/file.png"), ContentError);
 }

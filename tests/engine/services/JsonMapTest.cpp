@@ -36,7 +36,7 @@ TEST(JsonMapTest, EmptyObjectGivesAnEmptyMap) {
 TEST(JsonMapTest, MalformedInputOrNotAnObjectThrows) {
   const char* cases[] = {"",          "{",          "{\"a\": }",  "{\"a\": 1,}", "{'a': 1}", "[1, 2]",
                          "\"text\"",  "42",         "null",       "{\"a\": 1} trailing", "{\"a\" 1}",
-                         "{\"a\": \"unterminated}"};
+                         "{\"a\": \"unterminated}", "{\"a\": 1e309}"};
   for (const char* text : cases) {
     EXPECT_THROW(JsonMap::parse(text), JsonMapError) << text;
   }
@@ -44,6 +44,21 @@ TEST(JsonMapTest, MalformedInputOrNotAnObjectThrows) {
     JsonMap::parse("[1]");
   } catch (const JsonMapError& e) {
     EXPECT_STREQ(e.what(), "Expected a JSON object, found array");
+  }
+}
+
+// Values come back as their JSON text, which is written recursively: the
+// nesting is bounded when reading.
+TEST(JsonMapTest, ValuesNestAtMostTheLimit) {
+  auto nested = [](size_t levels) {
+    return "{\"a\": " + std::string(levels - 1, '[') + std::string(levels - 1, ']') + "}";
+  };
+  EXPECT_EQ(JsonMap::parse(nested(JsonMap::kMaxNesting)).find("a")->size(), 2 * (JsonMap::kMaxNesting - 1));
+  try {
+    JsonMap::parse(nested(100'000));
+    ADD_FAILURE() << "no error";
+  } catch (const JsonMapError& e) {
+    EXPECT_STREQ(e.what(), "Malformed JSON: line 1, column 70: arrays and objects nest deeper than 64 levels");
   }
 }
 

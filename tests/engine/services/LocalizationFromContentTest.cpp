@@ -121,6 +121,14 @@ TEST_F(LocalizationFromContentTest, ATableWithADuplicateKeyIdIsAContentErrorNami
   EXPECT_EQ(log.count("duplicate key id 7"), 1);
 }
 
+TEST_F(LocalizationFromContentTest, ATableWithANumberBeyondDoubleRangeFallsBackAndIsLogged) {
+  content.write("Localization/Levels.json", R"({"entries": [{"id": 1e309, "texts": {"en": "A"}}]})");
+  EXPECT_EQ(localization.text({"Levels", 1}, "fallback"), "fallback");
+  std::string file = (content.path() / "Localization/Levels.json").string();
+  EXPECT_TRUE(log.contains("Localization: string table \"Levels\" not loaded: " + file +
+                           ", line 1, column 25: number overflow parsing '1e309'"));
+}
+
 TEST_F(LocalizationFromContentTest, WithoutALocaleListNothingIsSelectedAndTextsFallBack) {
   std::filesystem::remove(content.path() / "Localization/Locales.json");
   EXPECT_TRUE(localization.availableLocales().empty());

@@ -26,7 +26,7 @@ TEST(RemoteConfigTest, LooksUpValuesWithTheCallersDefault) {
 }
 
 TEST(RemoteConfigTest, MalformedSourcesThrowNamingTheSource) {
-  for (const char* text : {"{\"a\": ", "", "[\"a\", \"b\"]", "\"text\""}) {
+  for (const char* text : {"{\"a\": ", "", "[\"a\", \"b\"]", "\"text\"", "{\"EasierGA\": 1e309}"}) {
     SCOPED_TRACE(text);
     try {
       RemoteConfig::parse(text, "remote.json");
@@ -34,6 +34,17 @@ TEST(RemoteConfigTest, MalformedSourcesThrowNamingTheSource) {
     } catch (const RemoteConfigError& e) {
       EXPECT_EQ(std::string(e.what()).rfind("remote.json: not a remote configuration", 0), 0u) << e.what();
     }
+  }
+}
+
+TEST(RemoteConfigTest, AnOverflowingNumberIsMalformedWithItsPlace) {
+  try {
+    RemoteConfig::parse("{\"Fake\": \"false\",\n \"EasierGA\": -1e400}", "remote.json");
+    ADD_FAILURE() << "no error";
+  } catch (const RemoteConfigError& e) {
+    EXPECT_STREQ(e.what(),
+                 "remote.json: not a remote configuration (one JSON object of key to value): Malformed JSON: line 2, "
+                 "column 19: number overflow parsing '-1e400'");
   }
 }
 

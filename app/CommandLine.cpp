@@ -1,0 +1,94 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <optional>
+#include <ostream>
+
+namespace vandoly::app {
+namespace {
+
+template <typename T>
+std::string shortest(T value) {
+  char buffer[64];
+  return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+// The library takes an empty value as zero and reads "010" as octal; this
+// accepts plain decimal text in [min, max] only and hands the library the
+// number's shortest exact form.
+template <typename T>
+CLI::Validator decimal(T min, T max, const std::string& what) {
+  const std::string range = what + " from " + shortest(min) + " to " + shortest(max);
+  return CLI::Validator(
+      [min, max, range](std::string& text) -> std::string {
+        T value{};
+        const char* end = text.data() + text.size();
+        auto [stop, failure] = std::from_chars(text.data(), end, value);
+        if (text.empty() || failure != std::errc() || stop != end || !(value >= min && value <= max)) {
+          return "needs " + range + ", not \"" + text + "\"";
+        }
+        text = shortest(value);
+        return {};
+      },
+      "");
+}
+
+// "WxH", each side a whole number of pixels from 1 to 16384.
+std::optional<std::pair<int, int>> parseSize(const std::string& text) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return std::nullopt;
+  int width = 0, height = 0;
+  const char* end = text.data() + text.size();
+  auto [widthEnd, widthFailure] = std::from_chars(text.data(), text.data() + x, width);
+  auto [heightEnd, heightFailure] = std::from_chars(text.data() + x + 1, end, height);
+  if (widthFailure != std::errc() || widthEnd != text.data() + x || heightFailure != std::errc() || heightEnd != end ||
+      width < 1 || height < 1 || width > 16384 || height > 16384) {
+    return std::nullopt;
+  }
+  return std::pair{width, height};
+}
+
+}  // namespace
+
+std::variant<Options, int> parseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  Options options;
+  CLI::App cli("Loads a scene from the content folder and runs headless frames at 60 per second.", "vandoly");
+  cli.failure_message(CLI::FailureMessage::help);
+  cli.add_option("--content", options.content, "content folder")->type_name("DIR")->capture_default_str();
+  cli.add_option("--data", options.data, "persistent data folder (the preference store)")->type_name("DIR");
+  cli.add_option("--remote-config", options.remoteConfig,
+                 "remote configuration file (default: remote-config.json in the content folder)")
+      ->type_name("FILE");
+  cli.add_option("--scene", options.scene, "scene to load")->type_name("NAME")->capture_default_str();
+  CLI::Option* frames = cli.add_option("--frames", options.frames, "frames to run (0 to 100000000)")
+                            ->type_name("N")
+                            ->capture_default_str()
+                            ->transform(decimal(0, 100'000'000, "a whole number of frames"));
+  cli.add_option("--seconds", options.seconds, "seconds of frames to run (0 to 1000000), instead of --frames")
+      ->type_name("S")
+      ->transform(decimal(0.0f, 1e6f, "a number of seconds"))
+      ->excludes(frames);
+  CLI::Option* screenshot =
+      cli.add_option("--screenshot", options.screenshot, "draw the last frame offscreen and write it as PNG")
+          ->type_name("FILE.png");
+  std::string size;
+  CLI::Option* sizeOption =
+      cli.add_option("--size", size, "screen size in pixels (default 1080x1920; the window 540x960)")
+          ->type_name("WxH")
+          ->check(CLI::Validator(
+              [](std::string& text) -> std::string {
+                return parseSize(text) ? "" : "needs WIDTHxHEIGHT in pixels, not \"" + text + "\"";
+              },
+              ""));
+  cli.add_flag("--window", options.window, "play in a desktop window until it is closed")->excludes(screenshot);
+  try {
+    cli.parse(argc, argv);
+    if (sizeOption->count() > 0) options.size = parseSize(size);
+  } catch (const CLI::ParseError& e) {
+    return cli.exit(e, out, err) == 0 ? 0 : kBadCommandLine;
+  }
+  return options;
+}
+
+}  // namespace vandoly::app

@@ -1,0 +1,41 @@
+#pragma once
+// The vandoly executable's command line:
+//
+//   vandoly [--content DIR] [--data DIR] [--scene NAME] [--frames N | --seconds S]
+//           [--remote-config FILE] [--screenshot FILE.png] [--size WxH] [--window]
+//
+// --screenshot draws the last frame offscreen at the screen size (--size,
+// default 1080x1920) and writes it as PNG; --window plays in a desktop
+// window (portrait, 540x960 unless --size) until it is closed.
+// --data is the persistent data folder (the preference store); --remote-config
+// the analytics service's remote configuration (default: remote-config.json
+// in the content folder). A new flag is one more line in parseCommandLine, so
+// it gets the same validation, --help text and error shape.
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+
+namespace vandoly::app {
+
+struct Options {
+  std::string content = "content";
+  std::optional<std::string> data;
+  std::optional<std::string> remoteConfig;
+  std::string scene = "Main";
+  int frames = 120;                // 0 .. 100,000,000
+  std::optional<float> seconds;    // 0 .. 1,000,000, instead of frames
+  std::optional<std::string> screenshot;
+  std::optional<std::pair<int, int>> size;  // pixels, each 1 .. 16384
+  bool window = false;
+};
+
+// Exit status for a malformed command line (the usage is printed on `err`).
+constexpr int kBadCommandLine = 2;
+
+// The options, or the exit status to stop with at once: 0 after --help (the
+// usage on `out`), kBadCommandLine after the reason and the usage on `err`.
+std::variant<Options, int> parseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+}  // namespace vandoly::app
