@@ -89,6 +89,7 @@ class SceneObject final : public Object {
   bool everActivated_ = false;
   Transform* transform_ = nullptr;
   Scene* scene_ = nullptr;
+  size_t rootSlot_ = 0;  // where a root sits in its scene's list
   SceneObject* parent_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::unique_ptr<SceneObject>> children_;
