@@ -78,6 +78,9 @@ class SceneObject final : public Object {
   friend class SceneHost;
 
   void attachComponent(Component& c);
+  // Moved, reparented or switched on or off: tells the watchers of its
+  // Transform and its parent's.
+  void placementChanged();
   void setParentObject(SceneObject* newParent, int index = -1);
   std::unique_ptr<SceneObject> detach();
   void assignScene(Scene* scene);
