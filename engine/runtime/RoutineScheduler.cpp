@@ -290,9 +290,9 @@ void RoutineScheduler::runDelayedCalls() {
   }
 }
 
-void RoutineScheduler::finishOwnedBy(const SceneObject& o, const Component* component) {
+RoutineScheduler::OwnerWork* RoutineScheduler::finishOwnedBy(const SceneObject& o, const Component* component) {
   auto it = work_.find(&o);
-  if (it == work_.end()) return;
+  if (it == work_.end()) return nullptr;
   // By index: tearing a routine down may start another on the same object.
   // (The map keeps its nodes in place; only pruning at the end of the frame
   // erases them.)
@@ -302,14 +302,14 @@ void RoutineScheduler::finishOwnedBy(const SceneObject& o, const Component* comp
     RoutineEntry* e = routines[i];
     if (!e->done && (!component || e->ownerComponent == component)) finish(*e);
   }
+  return &it->second;
 }
 
 void RoutineScheduler::objectDeactivated(SceneObject& o) { finishOwnedBy(o, nullptr); }
 
 void RoutineScheduler::componentDestroyed(Component& c) {
   if (!c.isBehaviour()) return;  // only behaviours start routines and calls
-  finishOwnedBy(c.object(), &c);
-  if (const OwnerWork* work = workOf(c.object()))
+  if (OwnerWork* work = finishOwnedBy(c.object(), &c))
     for (DelayedCall* call : work->calls)
       if (call->ownerComponent == &c) call->cancelled = true;
 }

@@ -77,8 +77,9 @@ class RoutineScheduler : public WorldSystem {
   };
 
   const OwnerWork* workOf(const SceneObject& object) const;
-  // Ends the object's routines (only those of `component` when given).
-  void finishOwnedBy(const SceneObject& object, const Component* component);
+  // Ends the object's routines (only those of `component` when given);
+  // returns the object's work, if any.
+  OwnerWork* finishOwnedBy(const SceneObject& object, const Component* component);
   void resume(RoutineEntry& entry);
   // Resumes, in start order, every routine whose wait is over in this phase.
   void resumeReady(WaitKind phase);

@@ -34,7 +34,8 @@
 // same amount, and a change of the parent's rectangle (its size, the screen
 // size, the canvas scaler) moves the element so that its anchored position
 // holds. The layout is brought up to date whenever it is read or set, and by
-// the event system before each hit test. Until an anchored position is set,
+// the event system's hit test on its way down (what it skips is up to date
+// already: any change there would have invalidated its reach). Until an anchored position is set,
 // the first layout takes it from where the Transform already is.
 //
 // Cost: the layout is a cache. Laying an element out again against the same
@@ -151,6 +152,9 @@ class RectTransform final : public Component, public PlacementWatcher {
   // Marks this element's reach and its ancestors' for rebuilding.
   void invalidateReach() const;
   void placementChanged() override { invalidateReach(); }
+  // Coming or going changes what the parents' reaches must cover.
+  void onActivate() override { invalidateReach(); }
+  void onDestroy() override { invalidateReach(); }
 
  private:
   // The parent's rectangle, laid out; an empty one without a parent RectTransform.
