@@ -8,41 +8,17 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/BenchBehaviours.h"
 #include "bench/support/Ratios.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/TypeRegistry.h"
-#include "engine/runtime/RoutineScheduler.h"
 #include "engine/runtime/World.h"
 
 namespace {
 
-class Spinner : public engine::Behaviour {
- public:
-  float angle = 0.0f;
-  void onUpdate() override { angle += 0.5f; }
-};
-
-class Counter : public engine::Behaviour {
- public:
-  int ticks = 0;
-  void onDestroy() override { ++ticks; }
-};
-
-class Pulser : public engine::Behaviour {
- public:
-  float phase = 0.0f;
-  engine::Routine pulse() {
-    for (;;) {
-      co_await engine::nextFrame();
-      phase += 1.0f;
-    }
-  }
-};
-
-const engine::TypeRegistration<Spinner, engine::Behaviour> spinnerType("UnloadSpinner");
-const engine::TypeRegistration<Counter, engine::Behaviour> counterType("UnloadCounter");
-const engine::TypeRegistration<Pulser, engine::Behaviour> pulserType("UnloadPulser");
+using bench::Counter;
+using bench::Pulser;
+using bench::Spinner;
 
 engine::Scene& buildScene(engine::World& world, int objects) {
   engine::Scene& scene = world.createScene("Level");

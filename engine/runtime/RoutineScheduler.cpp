@@ -144,6 +144,7 @@ RoutineHandle RoutineScheduler::start(Behaviour& owner, Routine routine) {
   entry->leaf = entry->root;
   entries_.push_back(entry);
   work_[&object].routines.push_back(entry.get());
+  owner.scheduledWork_ = true;
   RoutineHandle handle(entry, entry->id);
   resume(*entry);
   return handle;
@@ -257,6 +258,7 @@ void RoutineScheduler::invoke(Behaviour& owner, std::string name, std::function<
                                                              std::move(fn),
                                                              world_.clock().time + std::max(0.0f, delay), rate}));
   work_[&owner.object()].calls.push_back(calls_.back().get());
+  owner.scheduledWork_ = true;
 }
 
 const RoutineScheduler::OwnerWork* RoutineScheduler::workOf(const SceneObject& object) const {
@@ -305,10 +307,18 @@ RoutineScheduler::OwnerWork* RoutineScheduler::finishOwnedBy(const SceneObject& 
   return &it->second;
 }
 
-void RoutineScheduler::objectDeactivated(SceneObject& o) { finishOwnedBy(o, nullptr); }
+bool RoutineScheduler::hasScheduled(const Component& c) {
+  return c.isBehaviour() && static_cast<const Behaviour&>(c).scheduledWork_;
+}
+
+void RoutineScheduler::objectDeactivated(SceneObject& o) {
+  const auto& components = o.components();
+  if (std::any_of(components.begin(), components.end(), [](auto& c) { return hasScheduled(*c); }))
+    finishOwnedBy(o, nullptr);
+}
 
 void RoutineScheduler::componentDestroyed(Component& c) {
-  if (!c.isBehaviour()) return;  // only behaviours start routines and calls
+  if (!hasScheduled(c)) return;
   if (OwnerWork* work = finishOwnedBy(c.object(), &c))
     for (DelayedCall* call : work->calls)
       if (call->ownerComponent == &c) call->cancelled = true;

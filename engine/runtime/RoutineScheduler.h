@@ -76,6 +76,8 @@ class RoutineScheduler : public WorldSystem {
     long tidiedRound = 0;
   };
 
+  // The component is a behaviour that has ever started a routine or a call.
+  static bool hasScheduled(const Component& c);
   const OwnerWork* workOf(const SceneObject& object) const;
   // Ends the object's routines (only those of `component` when given);
   // returns the object's work, if any.
