@@ -9,11 +9,11 @@
 
 #include <vector>
 
+#include "bench/support/BenchBehaviours.h"
 #include "bench/support/Ratios.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/runtime/Event.h"
-#include "engine/runtime/RoutineScheduler.h"
 #include "engine/runtime/World.h"
 
 namespace {
@@ -21,18 +21,9 @@ namespace {
 constexpr int kObjects = 10000;
 constexpr int kRoutines = 1000;
 
-class Spinner : public engine::Behaviour {
- public:
-  float angle = 0.0f;
-  void onUpdate() override { angle += 0.5f; }
-};
-
-class Counter : public engine::Behaviour {
- public:
-  int ticks = 0;
-  void onUpdate() override { ++ticks; }
-  void onLateUpdate() override { ticks += 2; }
-};
+using bench::Counter;
+using bench::Pulser;
+using bench::Spinner;
 
 class Listener : public engine::Behaviour {
  public:
@@ -40,21 +31,6 @@ class Listener : public engine::Behaviour {
   void hear(float value) { sum += value; }
 };
 
-class Pulser : public engine::Behaviour {
- public:
-  float phase = 0.0f;
-  void onFixedUpdate() override { phase += 0.02f; }
-  engine::Routine pulse() {
-    for (;;) {
-      co_await engine::nextFrame();
-      phase += 1.0f;
-    }
-  }
-};
-
-const engine::TypeRegistration<Spinner, engine::Behaviour> spinnerType("BenchSpinner");
-const engine::TypeRegistration<Counter, engine::Behaviour> counterType("BenchCounter");
-const engine::TypeRegistration<Pulser, engine::Behaviour> pulserType("BenchPulser");
 const engine::TypeRegistration<Listener, engine::Behaviour> listenerType("BenchListener");
 
 struct Scene {

@@ -3,10 +3,13 @@
 // system's raycast (live canvases, groups, masks, layout, draw order) against
 // a plain loop over the same 2,000 screen rectangles, precomputed, picking
 // the last one that holds the point. The ratio is the toolkit's cost per
-// hit test over the bare geometry.
+// hit test over the bare geometry; "allocs" counts heap allocations per hit
+// test.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "bench/support/Ratios.h"
@@ -19,6 +22,21 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSpace.h"
+
+namespace {
+long allocations = 0;
+}  // namespace
+
+// Counts every allocation of the program (single-threaded benchmarks). The
+// compiler sees the malloc behind new once inlined and warns about the free.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -69,10 +87,13 @@ void CanvasHitTest(benchmark::State& state) {
   CanvasScene scene;
   long i = 0;
   int hits = 0;
+  const long allocationsBefore = allocations;
   for (auto _ : state) {
     engine::UiRaycastHit hit = scene.events.raycast(pointAt(i++));
     hits += hit.isValid() ? 1 : 0;
   }
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(allocations - allocationsBefore), benchmark::Counter::kAvgIterations);
   benchmark::DoNotOptimize(hits);
 }
 

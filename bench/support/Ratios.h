@@ -16,6 +16,9 @@ namespace bench {
 struct Ratio {
   std::string subject;
   std::string baseline;
+  // How many times the baseline's work the subject does (objects, elements):
+  // the ratio compares the cost per unit of work.
+  double subjectWork = 1.0;
 };
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -36,7 +39,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
       auto subject = seconds_.find(r.subject);
       auto baseline = seconds_.find(r.baseline);
       if (subject == seconds_.end() || baseline == seconds_.end() || baseline->second <= 0.0) continue;
-      std::printf("  %-32s / %-24s %8.2f\n", r.subject.c_str(), r.baseline.c_str(), subject->second / baseline->second);
+      std::printf("  %-32s / %-24s %8.2f\n", r.subject.c_str(), r.baseline.c_str(),
+                  subject->second / r.subjectWork / baseline->second);
     }
   }
 

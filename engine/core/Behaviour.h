@@ -64,11 +64,15 @@ class Behaviour : public Component {
   friend class SceneHost;
   friend class SceneObject;
   friend class World;
+  friend class RoutineScheduler;
   bool enabled_ = true;
   bool started_ = false;
   bool inFrameLists_ = false;
   // Index in each of the host's frame-callback lists, -1 when not in it.
   int frameSlots_[3] = {-1, -1, -1};
+  // Has started a routine or a delayed call: only then does the scheduler
+  // look for its work when it is deactivated or destroyed.
+  bool scheduledWork_ = false;
 };
 
 }  // namespace engine

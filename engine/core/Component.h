@@ -16,6 +16,8 @@ class Transform;
 class Component : public Object {
  public:
   SceneObject& object() const { return *object_; }
+  // Added to an object yet (a component is built first, then added).
+  bool isAttached() const { return object_ != nullptr; }
   Transform& transform() const;
   const std::string& name() const;
 

@@ -1,5 +1,8 @@
 #pragma once
 // A loaded scene: its root objects in root order. Owned by the SceneHost.
+// Taking a root out (destroying, reparenting or moving it to another scene)
+// costs the same whatever the scene's size: it leaves a hole, and the holes
+// are closed up once they are half the list or when the order is asked for.
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +23,7 @@ class Scene {
   SceneHost& host() const { return host_; }
 
   std::vector<SceneObject*> rootObjects() const;
-  int rootCount() const { return static_cast<int>(roots_.size()); }
+  int rootCount() const { return static_cast<int>(roots_.size() - holes_); }
 
   // Takes a tree into the scene as the last root (or at `index`) and, unless
   // told not to, runs its activation callbacks when it is active.
@@ -34,10 +37,15 @@ class Scene {
   int rootIndex(const SceneObject& root) const;
   void moveRoot(SceneObject& root, int index);
   void insertRoot(std::unique_ptr<SceneObject> root, int index);
+  // Closes the holes and renumbers the roots' slots from `from` on.
+  void compact() const;
+  void renumber(size_t from) const;
 
   std::string name_;
   SceneHost& host_;
-  std::vector<std::unique_ptr<SceneObject>> roots_;
+  // Null where a root was taken out; each root knows its slot.
+  mutable std::vector<std::unique_ptr<SceneObject>> roots_;
+  mutable size_t holes_ = 0;
 };
 
 }  // namespace engine

@@ -99,6 +99,16 @@ std::vector<Scene*> SceneHost::scenes() const {
   return out;
 }
 
+int SceneHost::sceneOrder(const Scene& scene) const {
+  if (&scene == persistent_) return 0;
+  int order = persistent_ ? 1 : 0;
+  for (auto& s : scenes_) {
+    if (s.get() == &scene) return order;
+    if (s.get() != persistent_) ++order;
+  }
+  return -1;
+}
+
 Scene& SceneHost::persistentScene() {
   if (!persistent_) {
     Scene* keepActive = active_;

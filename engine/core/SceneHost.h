@@ -33,6 +33,8 @@ class SceneHost {
   void setActiveScene(Scene& scene) { active_ = &scene; }
   // Loaded scenes in load order; the persistent scene, when it exists, first.
   std::vector<Scene*> scenes() const;
+  // Where `scene` stands in `scenes()` (-1 when not loaded); allocates nothing.
+  int sceneOrder(const Scene& scene) const;
   // Where objects marked to survive scene loads live.
   Scene& persistentScene();
 

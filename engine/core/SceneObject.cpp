@@ -37,6 +37,7 @@ SceneObject* SceneObject::adopt(std::unique_ptr<SceneObject> child, bool activat
   raw->refreshActiveInHierarchy();
   children_.push_back(std::move(child));
   raw->assignScene(scene_);
+  raw->placementChanged();
   if (activate && scene_ && raw->activeInHierarchy()) SceneHost::activateTree(*raw);
   return raw;
 }
@@ -60,6 +61,7 @@ void SceneObject::setActive(bool active) {
   bool parentActive = !parent_ || parent_->activeInHierarchy();
   activeSelf_ = active;
   refreshActiveInHierarchy();
+  placementChanged();
   if (!scene_ || !parentActive) return;
   if (active) SceneHost::activateTree(*this);
   else SceneHost::deactivateTree(*this);
@@ -82,6 +84,12 @@ Component* SceneObject::addComponent(std::unique_ptr<Component> component) {
 }
 
 void SceneObject::attachComponent(Component& c) { c.object_ = this; }
+
+void SceneObject::placementChanged() {
+  // The new parent hears it too: its layout caches cover its children.
+  transform_->placementChanged();
+  if (parent_) parent_->transform_->placementChanged();
+}
 
 void SceneObject::assignScene(Scene* scene) {
   scene_ = scene;
@@ -121,6 +129,7 @@ void SceneObject::setParentObject(SceneObject* newParent, int index) {
     if (!target) throw std::logic_error("SceneObject::setParent: no scene to hold root " + name_);
     target->insertRoot(std::move(owned), index);
   }
+  placementChanged();
   bool isLive = scene_ && activeInHierarchy();
   if (wasLive && !isLive) SceneHost::deactivateTree(*this);
   else if (!wasLive && isLive) SceneHost::activateTree(*this);

@@ -79,6 +79,9 @@ class SceneObject final : public Object {
   friend class SceneHost;
 
   void attachComponent(Component& c);
+  // Moved, reparented or switched on or off: tells the watchers of its
+  // Transform and its parent's.
+  void placementChanged();
   void setParentObject(SceneObject* newParent, int index = -1);
   std::unique_ptr<SceneObject> detach();
   void assignScene(Scene* scene);
@@ -94,6 +97,7 @@ class SceneObject final : public Object {
   bool everActivated_ = false;
   Transform* transform_ = nullptr;
   Scene* scene_ = nullptr;
+  size_t rootSlot_ = 0;  // where a root sits in its scene's list
   SceneObject* parent_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::unique_ptr<SceneObject>> children_;

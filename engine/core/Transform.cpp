@@ -19,10 +19,28 @@ Vec3 multiplyVector(const Mat4& m, const Vec3& v) { return Vec3(m * Vec4(v, 0.0f
 
 }  // namespace
 
-void Transform::setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+void Transform::setLocalRotation(const Quat& q) {
+  localRotation_ = glm::normalize(q);
+  placementChanged();
+}
 
 Vec3 Transform::localEulerAngles() const { return math::toEuler(localRotation_); }
-void Transform::setLocalEulerAngles(const Vec3& degrees) { localRotation_ = math::fromEuler(degrees); }
+void Transform::setLocalEulerAngles(const Vec3& degrees) {
+  localRotation_ = math::fromEuler(degrees);
+  placementChanged();
+}
+
+void Transform::setWatcher(PlacementWatcher* watcher, const Object* lifetimeOf) {
+  watcher_ = watcher;
+  watcherLifetime_ = watcher && lifetimeOf ? lifetimeOf->lifetime() : std::weak_ptr<const void>();
+  if (!watcher_ || watcherLifetime_.expired()) watcher_ = nullptr;
+}
+
+void Transform::tellWatcher() {
+  // The watcher may die first (components go in order, the Transform first).
+  if (watcherLifetime_.expired()) watcher_ = nullptr;
+  else watcher_->placementChanged();
+}
 
 Transform* Transform::parent() const {
   SceneObject* p = object().parent();
@@ -45,6 +63,7 @@ Vec3 Transform::position() const {
 void Transform::setPosition(const Vec3& pos) {
   Transform* p = parent();
   localPosition_ = p ? p->inverseTransformPoint(pos) : pos;
+  placementChanged();
 }
 
 Quat Transform::rotation() const {
@@ -55,6 +74,7 @@ Quat Transform::rotation() const {
 void Transform::setRotation(const Quat& q) {
   Transform* p = parent();
   localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * q : q);
+  placementChanged();
 }
 
 Vec3 Transform::eulerAngles() const { return math::toEuler(rotation()); }
@@ -141,6 +161,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
   Transform* p = parent();
   Vec3 parentScale = p ? p->lossyScale() : Vec3(1.0f);
   for (int i = 0; i < 3; ++i) localScale_[i] = parentScale[i] != 0.0f ? scale[i] / parentScale[i] : scale[i];
+  placementChanged();
 }
 
 int Transform::childCount() const { return static_cast<int>(object().children().size()); }

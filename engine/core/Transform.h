@@ -3,6 +3,7 @@
 // the conversions between its space and the world. Always the first component
 // of its object. The hierarchy itself (parent, ordered children) lives on the
 // SceneObject; the Transform forwards to it.
+#include <memory>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -12,15 +13,32 @@ namespace engine {
 
 enum class Space { World, Self };
 
+// Hears that a transform's local placement (position, rotation, scale), its
+// parent or its object's active switch changed: what caches a layout keeps
+// beside the Transform (the canvas element's RectTransform).
+class PlacementWatcher {
+ public:
+  virtual void placementChanged() = 0;
+
+ protected:
+  ~PlacementWatcher() = default;
+};
+
 class Transform final : public Component {
  public:
   // Local placement, relative to the parent.
   const Vec3& localPosition() const { return localPosition_; }
-  void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+  void setLocalPosition(const Vec3& p) {
+    localPosition_ = p;
+    placementChanged();
+  }
   const Quat& localRotation() const { return localRotation_; }
   void setLocalRotation(const Quat& q);
   const Vec3& localScale() const { return localScale_; }
-  void setLocalScale(const Vec3& s) { localScale_ = s; }
+  void setLocalScale(const Vec3& s) {
+    localScale_ = s;
+    placementChanged();
+  }
   Vec3 localEulerAngles() const;
   void setLocalEulerAngles(const Vec3& degrees);
 
@@ -75,7 +93,20 @@ class Transform final : public Component {
   // Direct child by name, or a path of names "a/b/c".
   Transform* find(std::string_view path) const;
 
+  // One watcher at a time, a component of this object (null for none); it
+  // is told of changes only while it lives.
+  void setWatcher(PlacementWatcher* watcher, const Object* lifetimeOf);
+  // Tells the watcher; the object model calls it for reparenting and
+  // activation, the setters for every change of the local placement.
+  void placementChanged() {
+    if (watcher_) tellWatcher();
+  }
+
  private:
+  void tellWatcher();
+
+  PlacementWatcher* watcher_ = nullptr;
+  std::weak_ptr<const void> watcherLifetime_;
   Vec3 localPosition_{0.0f};
   Quat localRotation_ = identityRotation();
   Vec3 localScale_{1.0f};

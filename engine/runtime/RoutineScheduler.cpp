@@ -66,7 +66,7 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) 
   RoutineEntry* entry = h.promise().entry;
   if (!entry) return;
   entry->leaf = h;
-  scheduler().recordWait(*entry, std::move(request));
+  entry->scheduler->recordWait(*entry, std::move(request));
 }
 
 WaitAwaiter waitSeconds(float seconds) { return {WaitRequest{WaitKind::ScaledSeconds, seconds, {}, {}}}; }
@@ -130,6 +130,7 @@ RoutineHandle RoutineScheduler::start(Behaviour& owner, Routine routine) {
     return {};
   }
   auto entry = std::make_shared<RoutineEntry>();
+  entry->scheduler = this;
   entry->id = nextId_++;
   entry->owner = &owner;
   entry->ownerObject = &object;
@@ -138,6 +139,8 @@ RoutineHandle RoutineScheduler::start(Behaviour& owner, Routine routine) {
   entry->root.promise().entry = entry.get();
   entry->leaf = entry->root;
   entries_.push_back(entry);
+  work_[&object].routines.push_back(entry.get());
+  owner.scheduledWork_ = true;
   RoutineHandle handle(entry, entry->id);
   resume(*entry);
   return handle;
@@ -148,8 +151,7 @@ void RoutineScheduler::stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::stopAll(const Behaviour& owner) {
-  for (auto& e : entries_)
-    if (e->ownerComponent == &owner) finish(*e);
+  finishOwnedBy(owner.object(), &owner);
 }
 
 size_t RoutineScheduler::runningCount() const {
@@ -229,50 +231,99 @@ void RoutineScheduler::afterUpdate() {
   resumeReady(WaitKind::Frame);
 }
 
+bool RoutineScheduler::DelayedCall::dead() const { return cancelled || !owner; }
+
 void RoutineScheduler::prune() {
+  // The work lists first: erasing from the main lists frees what they point at.
+  ++pruneRound_;
+  for (auto& e : entries_)
+    if (e->done) tidy(e->ownerObject);
+  for (auto& c : calls_)
+    if (c->dead()) tidy(c->ownerObject);
   std::erase_if(entries_, [](auto& e) { return e->done; });
-  std::erase_if(calls_, [](auto& c) { return c.cancelled || !c.owner; });
+  std::erase_if(calls_, [](auto& c) { return c->dead(); });
+}
+
+void RoutineScheduler::tidy(const SceneObject* object) {
+  auto it = work_.find(object);
+  if (it == work_.end() || it->second.tidiedRound == pruneRound_) return;
+  OwnerWork& work = it->second;
+  work.tidiedRound = pruneRound_;
+  std::erase_if(work.routines, [](const RoutineEntry* e) { return e->done; });
+  std::erase_if(work.calls, [](const DelayedCall* c) { return c->dead(); });
+  if (work.routines.empty() && work.calls.empty()) work_.erase(it);
 }
 
 void RoutineScheduler::invoke(Behaviour& owner, std::string name, std::function<void()> fn, float delay, float rate) {
-  calls_.push_back(DelayedCall{&owner, &owner, std::move(name), std::move(fn),
-                               world_.clock().time + std::max(0.0f, delay), rate});
+  calls_.push_back(std::make_unique<DelayedCall>(DelayedCall{&owner, &owner.object(), &owner, std::move(name),
+                                                             std::move(fn),
+                                                             world_.clock().time + std::max(0.0f, delay), rate}));
+  work_[&owner.object()].calls.push_back(calls_.back().get());
+  owner.scheduledWork_ = true;
+}
+
+const RoutineScheduler::OwnerWork* RoutineScheduler::workOf(const SceneObject& object) const {
+  auto it = work_.find(&object);
+  return it == work_.end() ? nullptr : &it->second;
 }
 
 void RoutineScheduler::cancelInvoke(const Behaviour& owner, const std::string* name) {
-  for (auto& c : calls_)
-    if (c.ownerComponent == &owner && (!name || c.name == *name)) c.cancelled = true;
+  if (const OwnerWork* work = workOf(owner.object()))
+    for (DelayedCall* c : work->calls)
+      if (c->ownerComponent == &owner && (!name || c->name == *name)) c->cancelled = true;
 }
 
 bool RoutineScheduler::isInvoking(const Behaviour& owner, const std::string& name) const {
-  return std::any_of(calls_.begin(), calls_.end(), [&](const DelayedCall& c) {
-    return !c.cancelled && c.ownerComponent == &owner && c.owner && (name.empty() || c.name == name);
-  });
+  const OwnerWork* work = workOf(owner.object());
+  return work && std::any_of(work->calls.begin(), work->calls.end(), [&](const DelayedCall* c) {
+           return !c->cancelled && c->ownerComponent == &owner && c->owner && (name.empty() || c->name == name);
+         });
 }
 
 void RoutineScheduler::runDelayedCalls() {
   double now = world_.clock().time;
   size_t count = calls_.size();
   for (size_t i = 0; i < count; ++i) {
-    if (calls_[i].cancelled || !calls_[i].owner || calls_[i].dueTime > now + kTimeTolerance) continue;
-    std::function<void()> fn = calls_[i].fn;
-    const Ref<Behaviour> owner = calls_[i].owner;
-    if (calls_[i].rate < 0.0f) calls_[i].cancelled = true;
-    else calls_[i].dueTime += std::max(calls_[i].rate, 1e-4f);
+    DelayedCall& call = *calls_[i];
+    if (call.cancelled || !call.owner || call.dueTime > now + kTimeTolerance) continue;
+    std::function<void()> fn = call.fn;
+    const Ref<Behaviour> owner = call.owner;
+    if (call.rate < 0.0f) call.cancelled = true;
+    else call.dueTime += std::max(call.rate, 1e-4f);
     guardedCall(owner, fn);
   }
 }
 
+RoutineScheduler::OwnerWork* RoutineScheduler::finishOwnedBy(const SceneObject& o, const Component* component) {
+  auto it = work_.find(&o);
+  if (it == work_.end()) return nullptr;
+  // By index: tearing a routine down may start another on the same object.
+  // (The map keeps its nodes in place; only pruning at the end of the frame
+  // erases them.)
+  std::vector<RoutineEntry*>& routines = it->second.routines;
+  const size_t count = routines.size();
+  for (size_t i = 0; i < count; ++i) {
+    RoutineEntry* e = routines[i];
+    if (!e->done && (!component || e->ownerComponent == component)) finish(*e);
+  }
+  return &it->second;
+}
+
+bool RoutineScheduler::hasScheduled(const Component& c) {
+  return c.isBehaviour() && static_cast<const Behaviour&>(c).scheduledWork_;
+}
+
 void RoutineScheduler::objectDeactivated(SceneObject& o) {
-  for (auto& e : entries_)
-    if (!e->done && e->ownerObject == &o) finish(*e);
+  const auto& components = o.components();
+  if (std::any_of(components.begin(), components.end(), [](auto& c) { return hasScheduled(*c); }))
+    finishOwnedBy(o, nullptr);
 }
 
 void RoutineScheduler::componentDestroyed(Component& c) {
-  for (auto& e : entries_)
-    if (!e->done && e->ownerComponent == &c) finish(*e);
-  for (auto& call : calls_)
-    if (call.ownerComponent == &c) call.cancelled = true;
+  if (!hasScheduled(c)) return;
+  if (OwnerWork* work = finishOwnedBy(c.object(), &c))
+    for (DelayedCall* call : work->calls)
+      if (call->ownerComponent == &c) call->cancelled = true;
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/runtime/Routine.h"
@@ -15,6 +16,7 @@
 namespace engine {
 
 struct RoutineEntry {
+  RoutineScheduler* scheduler = nullptr;  // the one that runs it: waits record themselves there
   long id = 0;
   Ref<Behaviour> owner;
   SceneObject* ownerObject = nullptr;
@@ -56,14 +58,30 @@ class RoutineScheduler : public WorldSystem {
  private:
   struct DelayedCall {
     Ref<Behaviour> owner;
+    const SceneObject* ownerObject;
     const Component* ownerComponent;
     std::string name;
     std::function<void()> fn;
     double dueTime;
     float rate;  // < 0 for a single call
     bool cancelled = false;
+    bool dead() const;
   };
 
+  // What one object's behaviours have started, in start order, so that
+  // deactivating or destroying it costs in proportion to its own work.
+  struct OwnerWork {
+    std::vector<RoutineEntry*> routines;
+    std::vector<DelayedCall*> calls;
+    long tidiedRound = 0;
+  };
+
+  // The component is a behaviour that has ever started a routine or a call.
+  static bool hasScheduled(const Component& c);
+  const OwnerWork* workOf(const SceneObject& object) const;
+  // Ends the object's routines (only those of `component` when given);
+  // returns the object's work, if any.
+  OwnerWork* finishOwnedBy(const SceneObject& object, const Component* component);
   void resume(RoutineEntry& entry);
   // Resumes, in start order, every routine whose wait is over in this phase.
   void resumeReady(WaitKind phase);
@@ -71,11 +89,15 @@ class RoutineScheduler : public WorldSystem {
   void afterUpdate();
   void runDelayedCalls();
   void prune();
+  // Drops the object's finished routines and dead calls from its work.
+  void tidy(const SceneObject* object);
   bool waitSatisfied(const RoutineEntry& e, WaitKind phaseKind) const;
 
   World& world_;
   std::vector<std::shared_ptr<RoutineEntry>> entries_;
-  std::vector<DelayedCall> calls_;
+  std::vector<std::unique_ptr<DelayedCall>> calls_;  // boxed: the work lists point at them
+  std::unordered_map<const SceneObject*, OwnerWork> work_;
+  long pruneRound_ = 0;
   long nextId_ = 1;
   long fixedSteps_ = 0;
   bool inEndOfFrame_ = false;

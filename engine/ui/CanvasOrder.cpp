@@ -3,32 +3,24 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/Scene.h"
 #include "engine/core/SceneHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
-namespace {
 
-std::vector<int> hierarchyPath(const SceneObject& object) {
-  std::vector<int> path;
+void hierarchyPath(const SceneObject& object, std::vector<int>& path) {
+  path.clear();
   for (const SceneObject* o = &object; o; o = o->parent()) path.push_back(o->transform().siblingIndex());
-  if (SceneHost* host = SceneHost::current()) {
-    const auto scenes = host->scenes();
-    path.push_back(static_cast<int>(std::find(scenes.begin(), scenes.end(), object.scene()) - scenes.begin()));
-  }
+  if (SceneHost* host = SceneHost::current()) path.push_back(host->sceneOrder(*object.scene()));
   std::reverse(path.begin(), path.end());
-  return path;
 }
-
-}  // namespace
 
 std::vector<Canvas*> rootCanvasesInHierarchyOrder(const std::vector<Canvas*>& canvases) {
   std::vector<std::pair<std::vector<int>, Canvas*>> roots;
   for (Canvas* canvas : canvases)
     if (canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas())
-      roots.emplace_back(hierarchyPath(canvas->object()), canvas);
+      hierarchyPath(canvas->object(), roots.emplace_back(std::vector<int>{}, canvas).first);
   std::sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<Canvas*> out;
   out.reserve(roots.size());

@@ -7,6 +7,11 @@
 namespace engine {
 
 class Canvas;
+class SceneObject;
+
+// Scene, then sibling indices from the root, into `path` (its room is kept):
+// comparing two paths compares the objects' hierarchy order.
+void hierarchyPath(const SceneObject& object, std::vector<int>& path);
 
 std::vector<Canvas*> rootCanvasesInHierarchyOrder(const std::vector<Canvas*>& canvases);
 

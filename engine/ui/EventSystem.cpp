@@ -7,7 +7,6 @@
 #include "engine/math/Vector.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/EventHandlers.h"
-#include "engine/ui/UiRaycaster.h"
 
 namespace engine {
 namespace {
@@ -78,13 +77,10 @@ void EventSystem::addCanvas(Canvas& canvas) { canvases_.add(canvas); }
 void EventSystem::removeCanvas(Canvas& canvas) { canvases_.remove(canvas); }
 
 std::vector<UiRaycastHit> EventSystem::raycastAll(Vec2 screenPoint) {
-  return UiRaycaster::raycastAll(canvases_.items(), screenPoint);
+  return raycaster_.raycastAll(canvases_.items(), screenPoint);
 }
 
-UiRaycastHit EventSystem::raycast(Vec2 screenPoint) {
-  auto hits = raycastAll(screenPoint);
-  return hits.empty() ? UiRaycastHit{} : hits.front();
-}
+UiRaycastHit EventSystem::raycast(Vec2 screenPoint) { return raycaster_.raycast(canvases_.items(), screenPoint); }
 
 bool EventSystem::isPointerOverUi(int pointerId) const {
   const PointerEventData* data = pointer(pointerId);

@@ -37,6 +37,7 @@
 #include "engine/runtime/World.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/UiRaycastHit.h"
+#include "engine/ui/UiRaycaster.h"
 
 namespace engine {
 
@@ -92,6 +93,7 @@ class EventSystem : public WorldSystem {
   InputSystem& input_;
   int hook_ = 0;
   LiveList<Canvas> canvases_;
+  UiRaycaster raycaster_;
   std::map<int, PointerEventData> pointers_;
   Ref<SceneObject> selected_;
 };

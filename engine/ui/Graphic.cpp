@@ -74,11 +74,25 @@ bool Graphic::hitTest(Vec2 screenPoint, const Camera* camera) {
 }
 
 bool Graphic::containsLocalPoint(Vec2 p, const Rect& r) const {
-  return p.x >= r.x + raycastPadding.x && p.y >= r.y + raycastPadding.y && p.x <= r.xMax() - raycastPadding.z &&
-         p.y <= r.yMax() - raycastPadding.w;
+  const Vec4& pad = raycastPadding;
+  return p.x >= r.x + pad.x && p.y >= r.y + pad.y && p.x <= r.xMax() - pad.z && p.y <= r.yMax() - pad.w;
 }
 
-void Graphic::onActivate() { RectTransform::addPart(rectTransform().mutableParts().graphics, this); }
+RaycastPadding& RaycastPadding::operator=(const Vec4& value) {
+  value_ = value;
+  owner_.hitAreaChanged();
+  return *this;
+}
+
+void Graphic::hitAreaChanged() {
+  if (!isAttached()) return;
+  if (RectTransform* rect = RectTransform::find(object())) rect->invalidateReach();
+}
+
+void Graphic::onActivate() {
+  RectTransform::addPart(rectTransform().mutableParts().graphics, this);
+  hitAreaChanged();
+}
 
 void Graphic::onDeactivate() {
   if (auto* rect = object().getComponent<RectTransform>())

@@ -23,6 +23,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Types.h"
 #include "engine/render/Material.h"
+#include "engine/ui/RaycastPadding.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiMesh.h"
 
@@ -36,7 +37,7 @@ class Graphic : public Behaviour {
  public:
   Color color = Color::white;
   bool raycastTarget = true;
-  Vec4 raycastPadding{0.0f};
+  RaycastPadding raycastPadding{*this};
   Ref<Material> material;
 
   Graphic() = default;
@@ -76,6 +77,9 @@ class Graphic : public Behaviour {
 
   void onActivate() override;
   void onDeactivate() override;
+
+  // The hit area may have grown (padding, a graphic going live).
+  void hitAreaChanged();
 
  protected:
   // Default: one quad over the rectangle in `color`.

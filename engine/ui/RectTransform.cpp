@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <typeinfo>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Screen.h"
@@ -8,18 +10,40 @@
 namespace engine {
 
 RectTransform& RectTransform::of(SceneObject& object) {
-  if (auto* existing = object.getComponent<RectTransform>()) return *existing;
+  if (auto* existing = find(object)) return *existing;
   return *object.addComponent<RectTransform>();
 }
 
-void RectTransform::setDrivingCanvas(Canvas* canvas) { drivingCanvas_ = canvas; }
+RectTransform* RectTransform::find(const SceneObject& object) {
+  const auto& components = object.components();
+  // Exact type: the class is final, and this is far cheaper than a cast.
+  if (components.size() > 1 && typeid(*components[1]) == typeid(RectTransform))
+    return static_cast<RectTransform*>(components[1].get());
+  return object.getComponent<RectTransform>();
+}
+
+void RectTransform::setDrivingCanvas(Canvas* canvas) {
+  drivingCanvas_ = canvas;
+  driven_ = canvas != nullptr;
+  layoutFresh_ = false;
+}
+
+void RectTransform::invalidateReach() const {
+  reach_.valid = false;
+  // An invalid ancestor has had its own ancestors invalidated already.
+  for (SceneObject* o = object().parent(); o; o = o->parent())
+    if (RectTransform* above = find(*o)) {
+      if (!above->reach_.valid) break;
+      above->reach_.valid = false;
+    }
+}
 
 // ---- layout ----
 
 Rect RectTransform::parentRect() const {
   SceneObject* parent = object().parent();
   if (!parent) return {};
-  auto* parentRect = parent->getComponent<RectTransform>();
+  auto* parentRect = find(*parent);
   return parentRect ? parentRect->refresh() : Rect();
 }
 
@@ -52,6 +76,11 @@ void RectTransform::syncFromTransform() const {
 }
 
 Rect RectTransform::layoutFrom(const Rect& parent) const {
+  if (layoutFresh_ && parent == layoutParent_ && localXY() == writtenLocal_) return layoutRect_;
+  if (!watching_) {
+    transform().setWatcher(const_cast<RectTransform*>(this), this);
+    watching_ = true;
+  }
   if (Canvas* canvas = drivingCanvas_.get();
       canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas() && canvas->isScreenSpace())
     return driveAsRootCanvas(*canvas);
@@ -60,7 +89,13 @@ Rect RectTransform::layoutFrom(const Rect& parent) const {
   if (!laidOut_ && !anchoredSet_) anchored_ = localXY() - reference;
   laidOut_ = true;
   writeLocalXY(reference + anchored_);
-  return rectFor(parent);
+  const Rect own = rectFor(parent);
+  if (own != layoutRect_) invalidateReach();
+  // A canvas that may drive this element is asked again every time.
+  layoutFresh_ = !driven_;
+  layoutParent_ = parent;
+  layoutRect_ = own;
+  return own;
 }
 
 Rect RectTransform::driveAsRootCanvas(Canvas& canvas) const {
@@ -80,14 +115,17 @@ Rect RectTransform::driveAsRootCanvas(Canvas& canvas) const {
   t.setLocalScale({scale / safe(parentScale.x), scale / safe(parentScale.y), scale / safe(parentScale.z)});
   laidOut_ = true;
   writtenLocal_ = localXY();
-  return rectFor(Rect());
+  const Rect own = rectFor(Rect());
+  if (own != layoutRect_) invalidateReach();
+  layoutRect_ = own;
+  return own;
 }
 
 Rect RectTransform::refresh() const { return layoutFrom(parentRect()); }
 
 void RectTransform::layoutChildren(const Rect& own) const {
   for (auto& child : object().children())
-    if (auto* rt = child->getComponent<RectTransform>()) rt->layoutChildren(rt->layoutFrom(own));
+    if (auto* rt = find(*child)) rt->layoutChildren(rt->layoutFrom(own));
 }
 
 void RectTransform::refreshTree() { layoutChildren(refresh()); }
@@ -97,6 +135,7 @@ void RectTransform::refreshTree() { layoutChildren(refresh()); }
 void RectTransform::setLayoutInput(Vec2& input, Vec2 value) {
   refresh();
   input = value;
+  layoutFresh_ = false;
   refreshTree();
 }
 
@@ -114,6 +153,7 @@ void RectTransform::setAnchoredPosition(Vec2 position) {
   syncFromTransform();
   anchored_ = position;
   anchoredSet_ = true;
+  layoutFresh_ = false;
   refresh();
 }
 
@@ -135,6 +175,7 @@ void RectTransform::setOffsetMin(Vec2 offset) {
   sizeDelta_ -= change;
   anchored_ += change * (Vec2(1.0f) - pivot_);
   anchoredSet_ = true;
+  layoutFresh_ = false;
   refreshTree();
 }
 
@@ -145,6 +186,7 @@ void RectTransform::setOffsetMax(Vec2 offset) {
   sizeDelta_ += change;
   anchored_ += change * pivot_;
   anchoredSet_ = true;
+  layoutFresh_ = false;
   refreshTree();
 }
 

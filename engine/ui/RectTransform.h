@@ -34,14 +34,22 @@
 // same amount, and a change of the parent's rectangle (its size, the screen
 // size, the canvas scaler) moves the element so that its anchored position
 // holds. The layout is brought up to date whenever it is read or set, and by
-// the event system before each hit test. Until an anchored position is set,
+// the event system's hit test on its way down (what it skips is up to date
+// already: any change there would have invalidated its reach). Until an anchored position is set,
 // the first layout takes it from where the Transform already is.
+//
+// Cost: the layout is a cache. Laying an element out again against the same
+// parent rectangle, with its own inputs and its Transform's x, y unchanged,
+// only compares them. The element also keeps its hit-test reach (see
+// `Reach`), which its Transform, its object's switch, reparenting and its
+// graphics invalidate up the hierarchy.
 #include <algorithm>
 #include <array>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Types.h"
 #include "engine/ui/Rect.h"
 
@@ -52,11 +60,14 @@ class CanvasGroup;
 class Graphic;
 class Mask;
 
-class RectTransform final : public Component {
+class RectTransform final : public Component, public PlacementWatcher {
  public:
   // The RectTransform of an object, added when missing.
   static RectTransform& of(SceneObject& object);
   static RectTransform& of(Component& component) { return of(component.object()); }
+  // The RectTransform of an object, or null; cheap for a canvas element,
+  // whose RectTransform comes right after its Transform.
+  static RectTransform* find(const SceneObject& object);
 
   Vec2 anchorMin() const { return anchorMin_; }
   void setAnchorMin(Vec2 anchor);
@@ -124,6 +135,27 @@ class RectTransform final : public Component {
   // canvas tree.
   Rect layoutUnder(const Rect& parent) const { return layoutFrom(parent); }
 
+  // Where a point can hit this element or anything below it, in its local
+  // x, y: the union of its graphics' padded rectangles and its live
+  // children's reaches, kept by the hit test (UiRaycaster.h). Unbounded when
+  // something below cannot be bounded (an object without a RectTransform, an
+  // element turned out of its parent's plane). Not valid until the hit test
+  // has rebuilt it; any change that could widen it invalidates it and its
+  // ancestors'.
+  struct Reach {
+    Rect area;
+    bool valid = false;
+    bool bounded = true;
+    bool empty = true;
+  };
+  Reach& reach() const { return reach_; }
+  // Marks this element's reach and its ancestors' for rebuilding.
+  void invalidateReach() const;
+  void placementChanged() override { invalidateReach(); }
+  // Coming or going changes what the parents' reaches must cover.
+  void onActivate() override { invalidateReach(); }
+  void onDestroy() override { invalidateReach(); }
+
  private:
   // The parent's rectangle, laid out; an empty one without a parent RectTransform.
   Rect parentRect() const;
@@ -150,7 +182,14 @@ class RectTransform final : public Component {
   mutable bool anchoredSet_ = false;  // false: the first layout adopts the Transform's place
   mutable bool laidOut_ = false;
   mutable Vec2 writtenLocal_{0.0f, 0.0f};  // the local x, y the last layout wrote
+  // The last layout, good while `layoutFresh_`: setters clear it.
+  mutable bool layoutFresh_ = false;
+  mutable Rect layoutParent_;
+  mutable Rect layoutRect_;
+  mutable bool watching_ = false;  // registered with the Transform
+  mutable Reach reach_;
   Ref<Canvas> drivingCanvas_;
+  bool driven_ = false;  // a canvas was given: it may drive the layout
   Parts parts_;
 };
 

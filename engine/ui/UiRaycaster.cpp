@@ -98,11 +98,27 @@ class Walk {
     Frame here = parent;
     here.rect = rect ? rect->layoutUnder(parent.rect) : Rect();
     here.world = placeIn(above, t);
-    if (rect) {
-      const RectTransform::Parts& parts = rect->parts();
-      if (!collect(object, parts, here)) return;
-    }
-    for (auto& child : object.children()) visit(*child, rectTransformOf(*child), here, here.world);
+    Place place;
+    place.met = meet(here.world, place.local, place.world);
+    if (rect && usesReach() && place.met && outOfReach(*rect, place.local)) return;
+    if (rect && !collect(object, rect->parts(), here, place)) return;
+    for (auto& child : object.children()) visit(*child, RectTransform::find(*child), here, here.world);
+    if (rect && usesReach() && !rect->reach().valid) rebuildReach(object, *rect, here.rect);
+  }
+
+  // Where the point lies in one element's plane.
+  struct Place {
+    bool met = false;
+    Vec2 local{0.0f};
+    Vec3 world{0.0f};
+  };
+
+  // Reaches are kept in the plane of a screen canvas, seen straight on.
+  bool usesReach() const { return !camera_; }
+
+  static bool outOfReach(const RectTransform& rect, Vec2 local) {
+    const RectTransform::Reach& reach = rect.reach();
+    return reach.valid && reach.bounded && (reach.empty || !reach.area.contains(local));
   }
 
   // Most canvas elements are neither turned nor scaled: then only the
@@ -118,17 +134,9 @@ class Walk {
     return above * math::trs(t.localPosition(), q, t.localScale());
   }
 
-  // A canvas element's RectTransform comes right after its Transform.
-  static const RectTransform* rectTransformOf(const SceneObject& object) {
-    const auto& components = object.components();
-    if (components.size() > 1)
-      if (auto* rect = dynamic_cast<const RectTransform*>(components[1].get())) return rect;
-    return object.getComponent<RectTransform>();
-  }
-
   // The element's own groups, sorting, masks and graphics; false when a mask
   // cuts off the subtree.
-  bool collect(SceneObject& object, const RectTransform::Parts& parts, Frame& here) {
+  bool collect(SceneObject& object, const RectTransform::Parts& parts, Frame& here, const Place& place) {
     for (Canvas* nested : parts.canvases)
       if (nested->overrideSorting && !nested->isRootCanvas()) here.sortingOrder = nested->sortingOrder;
     if (!parts.groups.empty()) {
@@ -139,29 +147,84 @@ class Walk {
       }
       here.blocks = (ignoreParents || here.blocks) && blocks;
     }
-    if (parts.masks.empty() && (parts.graphics.empty() || !here.blocks)) return true;
-    Vec2 local;
-    Vec3 world;
-    const bool met = meet(here.world, local, world);
-    if (!parts.masks.empty() && (!met || !here.rect.contains(local))) return false;
-    if (!met || !here.blocks) return true;
+    if (!parts.masks.empty() && (!place.met || !here.rect.contains(place.local))) return false;
+    if (!place.met || !here.blocks) return true;
     for (Graphic* graphic : parts.graphics) {
-      if (!graphic->raycastTarget || !graphic->containsLocalPoint(local, here.rect)) continue;
+      if (!graphic->raycastTarget || !graphic->containsLocalPoint(place.local, here.rect)) continue;
       Candidate c;
       c.hit.object = &object;
       c.hit.graphic = graphic;
       c.hit.canvas = graphic->canvas();
       c.hit.camera = camera_;
       c.hit.screenPosition = point_;
-      c.hit.worldPosition = world;
+      c.hit.worldPosition = place.world;
       c.world = world_;
       c.sortingOrder = here.sortingOrder;
-      if (camera_) c.distance = math::distance(camera_->transform().position(), world);
+      if (camera_) c.distance = math::distance(camera_->transform().position(), place.world);
       c.order = order_++;
       found_.push_back(std::move(c));
     }
     return true;
   }
+
+  // The union of the element's padded graphic rectangles and its live
+  // children's reaches, each carried into this element's x, y. Stays invalid
+  // while a live child's reach is (a mask cut it off on this walk).
+  static void rebuildReach(const SceneObject& object, const RectTransform& rect, const Rect& own) {
+    Bounds2 bounds;
+    bool bounded = true;
+    for (const Graphic* graphic : rect.parts().graphics) {
+      const Vec4& pad = graphic->raycastPadding;
+      const Vec2 lo(own.x + pad.x, own.y + pad.y), hi(own.xMax() - pad.z, own.yMax() - pad.w);
+      if (lo.x <= hi.x && lo.y <= hi.y) bounds.add(lo, hi);
+    }
+    for (auto& child : object.children()) {
+      if (!child->activeSelf()) continue;
+      const RectTransform* below = RectTransform::find(*child);
+      if (!below) {
+        bounded = false;
+        continue;
+      }
+      const RectTransform::Reach& r = below->reach();
+      if (!r.valid) return;
+      const Transform& t = child->transform();
+      const Quat& q = t.localRotation();
+      if (!r.bounded || q.x != 0.0f || q.y != 0.0f) bounded = false;
+      else if (!r.empty) bounds.addPlaced(r.area, t);
+    }
+    RectTransform::Reach& reach = rect.reach();
+    reach.valid = true;
+    reach.bounded = bounded;
+    reach.empty = bounds.empty;
+    if (!bounds.empty) {
+      // The hit test meets each plane on its own: leave room for rounding.
+      const Vec2 slack = Vec2(0.01f) + (glm::abs(bounds.lo) + glm::abs(bounds.hi)) * 1e-5f;
+      reach.area = Rect::fromMinMax(bounds.lo - slack, bounds.hi + slack);
+    }
+  }
+
+  // A growing box in one element's x, y.
+  struct Bounds2 {
+    bool empty = true;
+    Vec2 lo{0.0f}, hi{0.0f};
+
+    void add(Vec2 a, Vec2 b) {
+      lo = empty ? a : math::min(lo, a);
+      hi = empty ? b : math::max(hi, b);
+      empty = false;
+    }
+    // A child's rectangle, turned about z, scaled and moved by its Transform.
+    void addPlaced(const Rect& area, const Transform& t) {
+      const Vec3 ax = t.localRotation() * Vec3(t.localScale().x, 0.0f, 0.0f);
+      const Vec3 ay = t.localRotation() * Vec3(0.0f, t.localScale().y, 0.0f);
+      const Vec2 origin(t.localPosition());
+      for (int k = 0; k < 4; ++k) {
+        const float x = (k & 1) ? area.xMax() : area.x, y = (k & 2) ? area.yMax() : area.y;
+        const Vec2 corner = origin + Vec2(ax) * x + Vec2(ay) * y;
+        add(corner, corner);
+      }
+    }
+  };
 
   Vec2 point_;
   Camera* camera_ = nullptr;
@@ -173,18 +236,57 @@ class Walk {
 
 }  // namespace
 
-std::vector<UiRaycastHit> UiRaycaster::raycastAll(const std::vector<Canvas*>& canvases, Vec2 screenPoint) {
+struct UiRaycaster::Buffers {
+  struct Root {
+    std::vector<int> path;
+    Canvas* canvas = nullptr;
+  };
+  std::vector<Root> roots;  // the first `rootCount` in use; the rest keep their room
+  size_t rootCount = 0;
   std::vector<Candidate> found;
+};
+
+UiRaycaster::UiRaycaster() : buffers_(std::make_unique<Buffers>()) {}
+UiRaycaster::~UiRaycaster() = default;
+
+void UiRaycaster::collect(const std::vector<Canvas*>& canvases, Vec2 screenPoint) {
+  Buffers& b = *buffers_;
+  b.rootCount = 0;
+  for (Canvas* canvas : canvases)
+    if (canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas()) {
+      if (b.rootCount == b.roots.size()) b.roots.emplace_back();
+      Buffers::Root& root = b.roots[b.rootCount++];
+      hierarchyPath(canvas->object(), root.path);
+      root.canvas = canvas;
+    }
+  const auto used = b.roots.begin() + static_cast<std::ptrdiff_t>(b.rootCount);
+  std::sort(b.roots.begin(), used, [](const auto& x, const auto& y) { return x.path < y.path; });
+
+  b.found.clear();
   int order = 0;
-  for (Canvas* canvas : rootCanvasesInHierarchyOrder(canvases)) {
-    Walk walk(screenPoint, *canvas, found, order);
-    if (walk.seen()) walk.root(*canvas);
+  for (auto it = b.roots.begin(); it != used; ++it) {
+    Walk walk(screenPoint, *it->canvas, b.found, order);
+    if (walk.seen()) walk.root(*it->canvas);
   }
+}
+
+std::vector<UiRaycastHit> UiRaycaster::raycastAll(const std::vector<Canvas*>& canvases, Vec2 screenPoint) {
+  collect(canvases, screenPoint);
+  std::vector<Candidate>& found = buffers_->found;
   std::stable_sort(found.begin(), found.end(), drawnAbove);
   std::vector<UiRaycastHit> hits;
   hits.reserve(found.size());
   for (Candidate& c : found) hits.push_back(std::move(c.hit));
   return hits;
+}
+
+UiRaycastHit UiRaycaster::raycast(const std::vector<Canvas*>& canvases, Vec2 screenPoint) {
+  collect(canvases, screenPoint);
+  // What a stable sort would put first: above every other, the earliest of equals.
+  Candidate* top = nullptr;
+  for (Candidate& c : buffers_->found)
+    if (!top || drawnAbove(c, *top)) top = &c;
+  return top ? std::move(top->hit) : UiRaycastHit{};
 }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/math/Rotation.h"
 #include "tests/support/Near.h"
 #include "tests/support/WorldTest.h"
@@ -49,6 +52,42 @@ TEST_F(TransformTest, SiblingOrderAndLookups) {
   EXPECT_EQ(root.transform().find("missing"), nullptr);
   EXPECT_TRUE(deep.transform().isChildOf(root.transform()));
   EXPECT_EQ(scene.rootObjects().front(), &root);
+}
+
+// Enough roots that taking many out closes the gaps in the scene's list.
+TEST_F(TransformTest, RootOrderHoldsThroughRemovalsMovesAndInserts) {
+  std::vector<SceneObject*> expected;
+  for (int i = 0; i < 40; ++i) expected.push_back(&makeObject("r" + std::to_string(i)));
+  SceneObject& parent = makeObject("parent");
+  expected.push_back(&parent);
+  auto take = [&](SceneObject* o) { std::erase(expected, o); };
+  for (int i = 0; i < 40; i += 2) {
+    SceneObject* gone = expected[static_cast<size_t>(i / 2)];
+    take(gone);
+    if (i % 4 == 0) destroyImmediate(gone);
+    else gone->transform().setParent(&parent.transform());
+  }
+  auto check = [&] {
+    ASSERT_EQ(scene.rootObjects(), expected);
+    ASSERT_EQ(scene.rootCount(), static_cast<int>(expected.size()));
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(expected[i]->transform().siblingIndex(), static_cast<int>(i));
+  };
+  check();
+
+  SceneObject* last = expected.back();
+  last->transform().setAsFirstSibling();
+  take(last);
+  expected.insert(expected.begin(), last);
+  SceneObject* moved = expected[5];
+  take(moved);
+  destroyImmediate(expected[2]);
+  take(expected[2]);
+  moved->transform().setSiblingIndex(3);
+  expected.insert(expected.begin() + 3, moved);
+  SceneObject* back = &parent.transform().child(0)->object();
+  back->transform().setParent(nullptr);
+  expected.push_back(back);
+  check();
 }
 
 TEST_F(TransformTest, LookAtPointsForwardAtTheTarget) {

@@ -41,6 +41,16 @@ class Runner : public Behaviour {
     }
   }
 
+  // Records `label` when the routine is torn down (its frame destroyed).
+  Routine guarded(std::vector<std::string>& endings, std::string label) {
+    struct Guard {
+      std::vector<std::string>& endings;
+      std::string label;
+      ~Guard() { endings.push_back(label); }
+    } guard{endings, std::move(label)};
+    for (;;) co_await nextFrame();
+  }
+
   Routine throwing() {
     co_await nextFrame();
     throw std::runtime_error("boom");
@@ -176,6 +186,47 @@ TEST_F(RoutineTest, DestroyEndsRoutinesAndStartOnInactiveObjectIsRefused) {
   RoutineHandle refused = idle->startRoutine(idle->forever());
   EXPECT_FALSE(refused);
   EXPECT_TRUE(log.contains("\"off\" is inactive"));
+}
+
+TEST_F(RoutineTest, EndingOneOwnersWorkLeavesEveryOtherOwnersAlone) {
+  SceneObject& a = makeObject("a");
+  auto* first = a.addComponent<Runner>();
+  auto* second = a.addComponent<Runner>();
+  auto* elsewhere = makeObject("b").addComponent<Runner>();
+  std::vector<std::string> endings;
+  first->startRoutine(first->guarded(endings, "first:1"));
+  second->startRoutine(second->guarded(endings, "second:1"));
+  first->startRoutine(first->guarded(endings, "first:2"));
+  RoutineHandle other = elsewhere->startRoutine(elsewhere->forever());
+  int firstCalls = 0, secondCalls = 0;
+  first->invokeRepeating([&] { ++firstCalls; }, 0.0f, 0.1f);
+  second->invokeRepeating([&] { ++secondCalls; }, 0.0f, 0.1f);
+  stepFrames(1);
+
+  // Destroying a component ends its own routines and calls only.
+  destroyImmediate(first);
+  EXPECT_EQ(endings, (std::vector<std::string>{"first:1", "first:2"}));
+  EXPECT_TRUE(second->isInvoking(""));
+  stepSeconds(0.5f);
+  EXPECT_EQ(firstCalls, 1);
+  EXPECT_GT(secondCalls, 1);
+
+  // Deactivating the object ends the rest of its routines in start order;
+  // delayed calls go on, and another object's routine runs on.
+  SceneObject& c = makeObject("c");
+  auto* x = c.addComponent<Runner>();
+  auto* y = c.addComponent<Runner>();
+  endings.clear();
+  x->startRoutine(x->guarded(endings, "x:1"));
+  y->startRoutine(y->guarded(endings, "y:1"));
+  x->startRoutine(x->guarded(endings, "x:2"));
+  a.setActive(false);
+  c.setActive(false);
+  EXPECT_EQ(endings, (std::vector<std::string>{"second:1", "x:1", "y:1", "x:2"}));
+  const int before = secondCalls;
+  stepSeconds(0.5f);
+  EXPECT_GT(secondCalls, before);
+  EXPECT_TRUE(other.isRunning());
 }
 
 TEST_F(RoutineTest, StopByHandleAndStopAll) {
