@@ -44,6 +44,20 @@ void reportLevel(const char* editorLine, const char* packEvent, ProgressionStatu
     Analytics::current().addProgressionEvent(status, std::to_string(index));
 }
 
+// The text of an error event: the regular text and the index, or for a pack
+// level the pack text, the pack name and the level's index in its pack.
+std::string errorText(const char* regular, const char* pack, int index, bool isSpecial, const std::string& packName,
+                      int specialLevelIndex) {
+  return isSpecial ? pack + packLevel(packName, specialLevelIndex) : regular + std::to_string(index);
+}
+
+// An error event whose regular text is also the editor line.
+void reportLevelError(const char* regular, const char* pack, ErrorSeverity severity, int index, bool isSpecial,
+                      const std::string& packName, int specialLevelIndex) {
+  if (inEditor(regular + std::to_string(index))) return;
+  Analytics::current().addErrorEvent(severity, errorText(regular, pack, index, isSpecial, packName, specialLevelIndex));
+}
+
 void reportStep(int levelIndex, int stepIndex, const char* phase) {
   const std::string event = stepEvent(levelIndex, stepIndex, phase);
   if (!inEditor(event)) Analytics::current().addDesignEvent(event);
@@ -84,27 +98,23 @@ void AnalyticsServiceHelper::OnLevelFailed(int index, const std::string& /*reaso
 
 void AnalyticsServiceHelper::OnLevelSkipped(int index, bool isSpecial, const std::string& specialLevelPackName,
                                             int specialLevelIndex) {
-  if (inEditor("Level Skipped " + std::to_string(index))) return;
-  Analytics::current().addErrorEvent(ErrorSeverity::Warning,
-                                     isSpecial ? "Skipped " + packLevel(specialLevelPackName, specialLevelIndex)
-                                               : "Level Skipped " + std::to_string(index));
+  reportLevelError("Level Skipped ", "Skipped ", ErrorSeverity::Warning, index, isSpecial, specialLevelPackName,
+                   specialLevelIndex);
 }
 
 void AnalyticsServiceHelper::OnLevelRestarted(int index, bool isSpecial, const std::string& specialLevelPackName,
                                               int specialLevelIndex) {
-  if (inEditor("Level Restart " + std::to_string(index))) return;
-  Analytics::current().addErrorEvent(ErrorSeverity::Info,
-                                     isSpecial ? "Restart " + packLevel(specialLevelPackName, specialLevelIndex)
-                                               : "Level Restart " + std::to_string(index));
+  reportLevelError("Level Restart ", "Restart ", ErrorSeverity::Info, index, isSpecial, specialLevelPackName,
+                   specialLevelIndex);
 }
 
 // The count is not sent; inside the editor nothing happens.
 void AnalyticsServiceHelper::OnLevelExcessiveFailures(int index, int /*failureCount*/, bool isSpecial,
                                                       const std::string& specialLevelPackName, int specialLevelIndex) {
   if (engine::Application::isEditor()) return;
-  Analytics::current().addErrorEvent(ErrorSeverity::Warning,
-                                     isSpecial ? "Excessive Fail " + packLevel(specialLevelPackName, specialLevelIndex)
-                                               : "Excessive Failures " + std::to_string(index));
+  Analytics::current().addErrorEvent(
+      ErrorSeverity::Warning,
+      errorText("Excessive Failures ", "Excessive Fail ", index, isSpecial, specialLevelPackName, specialLevelIndex));
 }
 
 namespace {
