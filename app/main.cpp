@@ -1,5 +1,6 @@
-// The vandoly executable: loads a scene from the content folder and runs
-// headless frames at 60 per second, printing the log as it goes.
+// The vandoly executable: opens the game's start scene (or the one given)
+// from the content folder and runs headless frames at 60 per second,
+// printing the log as it goes.
 //
 //   vandoly [--content DIR] [--data DIR] [--scene NAME] [--frames N | --seconds S]
 //           [--remote-config FILE]
@@ -16,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "app/StartScene.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/LayerTable.h"
@@ -31,7 +33,7 @@ struct Options {
   std::string content = "content";
   std::optional<std::string> data;
   std::optional<std::string> remoteConfig;
-  std::string scene = "Main";
+  std::string scene = vandoly::kStartScene;
   int frames = 120;
   std::optional<float> seconds;
 };
@@ -120,7 +122,7 @@ int run(const Options& options) {
   FrameLog frameLog(world);
   if (options.remoteConfig) engine::AnalyticsRecorder::of(world).settings.remoteConfigFile = *options.remoteConfig;
   engine::ContentLibrary& library = world.system<engine::ContentLibrary>();
-  library.loadScene(options.scene);
+  vandoly::openStartScene(world, options.scene);
 
   if (options.seconds) world.stepSeconds(*options.seconds);
   else world.stepFrames(options.frames);
