@@ -32,7 +32,7 @@ class QuorrelAdManager : public engine::Behaviour {
   // Called as a level is restarted: the place where an interstitial may show
   // (asked without ignoring the advertisement lock) once the advertisement
   // service is set up.
-  void handleLevelLoaded() {}
+  virtual void handleLevelLoaded() {}
 };
 
 }  // namespace vandoly
