@@ -38,19 +38,22 @@ class LoopFixture : public engine::testing::WorldTest {
                   R"({"components": [{"type": "LevelDefinitionList"}], "children": [)" + children + "]}");
   }
 
-  // A screen template "UI/<name>": a canvas with one image and the screen
-  // component `type`, plus `extra` components.
-  void writeScreen(const std::string& name, const std::string& type, const std::string& extra = "") {
+  // A screen template "UI/<name>": a canvas with the screen component
+  // `type` and `extra` components, and one image in the middle of the view
+  // whose button calls the screen's operation `onClick` when one is named.
+  void writeScreen(const std::string& name, const std::string& type, const std::string& extra = "",
+                   const std::string& onClick = "") {
+    const std::string call = onClick.empty() ? "" : R"({"target": "#", "operation": ")" + onClick + "\"}";
     content.write("UI/" + name + ".json",
                   R"({"components": [{"type": "RectTransform"}, {"type": "Canvas"}, {"type": ")" + type + "\"}" +
                       extra + R"(], "children": [{"name": "Cover", "components": [{"type": "RectTransform"},
-                      {"type": "Image"}, {"type": "Button", "fields": {"onClick": []}}]}]})");
+                      {"type": "Image"}, {"type": "Button", "fields": {"onClick": [)" + call + "]}}]}]}");
   }
 
   void writeScreens() {
     writeScreen("Start", "UIManager");
     writeScreen("Gameplay", "UIGameplay", R"(, {"type": "BlendShapeGameplayUI"})");
-    writeScreen("Complete", "UIComplete");
+    writeScreen("Complete", "UIComplete", "", "UIManager.handleAdvanceLevelClick");
     writeScreen("Over", "UIManager");
     writeScreen("Store", "UIStore");
     writeScreen("Progression", "SpecialLevelAdProgressionUI");
