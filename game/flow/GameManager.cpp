@@ -33,6 +33,13 @@ Level* levelAtSceneRoots() {
   return found && !found->object().isPendingDestroy() ? found : nullptr;
 }
 
+// The packs' interceptors and owner set on a template reach its instances.
+void carryOverFromTemplate(const Level& from, Level& to) {
+  if (from.willInterceptCompletion) to.willInterceptCompletion = from.willInterceptCompletion;
+  if (from.willInterceptRestart) to.willInterceptRestart = from.willInterceptRestart;
+  if (from.specialLevelPackManager) to.specialLevelPackManager = from.specialLevelPackManager;
+}
+
 }  // namespace
 
 void GameManager::onCreate() {
@@ -154,9 +161,7 @@ void GameManager::loadLevel(LevelDefinition* optionalLevelDefinition, int option
       startRoutine(reloadLevel());
       return;
     }
-    if (levelTemplate->willInterceptCompletion) instance->willInterceptCompletion = levelTemplate->willInterceptCompletion;
-    if (levelTemplate->willInterceptRestart) instance->willInterceptRestart = levelTemplate->willInterceptRestart;
-    if (levelTemplate->specialLevelPackManager) instance->specialLevelPackManager = levelTemplate->specialLevelPackManager;
+    carryOverFromTemplate(*levelTemplate, *instance);
     instance->levelIndex = definition->levelIndex;
     if (levelIndex != previouslyLoadedLevelIndex) {
       previouslyLoadedLevelIndex = levelIndex;
