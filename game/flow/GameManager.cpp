@@ -15,6 +15,7 @@
 #include "engine/services/PreferenceStore.h"
 #include "engine/tween/Tweens.h"
 #include "game/common/TransformUtils.h"
+#include "game/feedback/ShadingManager.h"
 #include "game/flow/FeatureFlags.h"
 #include "game/flow/FeatureFlagsV2.h"
 #include "game/flow/RequestReview.h"
@@ -175,6 +176,7 @@ void GameManager::loadLevel(LevelDefinition* optionalLevelDefinition, int option
   else loadGameplay();
   storeLevelIndex();
   issueLevelStartedAnalyticsEvent();
+  if (ShadingManager* shading = ShadingManager::Instance.get()) shading->handleLevelLoaded(level->object());
   levelChangeRunning_ = false;
 }
 

@@ -8,8 +8,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiSpace.h"
 #include "game/common/TransformUtils.h"
+#include "game/ui/UIUtils.h"
 
 namespace vandoly {
 
@@ -70,10 +70,8 @@ engine::Routine UICircleTransition::doAction(Action action) {
 void UICircleTransition::onUpdate() {
   engine::Camera* main = engine::Camera::main();
   if (!followedTransform || !main || !canvasRectTransform || !rectTransform || !bgRectTransform) return;
-  auto* canvas = canvasRectTransform->object().getComponent<engine::Canvas>();
-  if (!canvas) return;
   lastPosition = followedTransform->position();
-  const engine::Vec2 hole = engine::UiSpace::worldToCanvasPoint(*canvas, *main, lastPosition);
+  const engine::Vec2 hole = UIUtils::WorldToCanvasPosition(*canvasRectTransform, *main, lastPosition);
   rectTransform->setAnchoredPosition(hole);
   bgRectTransform->setAnchoredPosition(-hole);
 }

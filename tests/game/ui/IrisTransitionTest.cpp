@@ -7,9 +7,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSpace.h"
 #include "game/common/TransformProvider.h"
 #include "game/ui/UICircleTransition.h"
+#include "game/ui/UIUtils.h"
 #include "tests/game/flow/FlowTestSupport.h"
 #include "tests/support/Near.h"
 #include "tests/support/WorldTest.h"
@@ -51,8 +51,7 @@ class IrisTransitionTest : public engine::testing::WorldTest {
   }
 
   engine::Vec2 canvasPointOf(UICircleTransition& iris, const engine::Transform& t) {
-    return engine::UiSpace::worldToCanvasPoint(*iris.object().getComponent<engine::Canvas>(), *engine::Camera::main(),
-                                               t.position());
+    return UIUtils::WorldToCanvasPosition(*iris.canvasRectTransform, *engine::Camera::main(), t.position());
   }
 };
 
