@@ -23,7 +23,9 @@ struct Options {
   std::string content = "content";
   std::optional<std::string> data;
   std::optional<std::string> remoteConfig;
-  std::string scene = "Main";
+  // The loader scene: it starts the services, waits for the remote
+  // configuration and loads "Game".
+  std::string scene = "Loader";
   int frames = 120;                // 0 .. 100,000,000
   std::optional<float> seconds;    // 0 .. 1,000,000, instead of frames
   std::optional<std::string> screenshot;

@@ -1,5 +1,6 @@
-// The vandoly executable: loads a scene from the content folder and runs
-// headless frames at 60 per second, printing the log as it goes.
+// The vandoly executable: opens the game's start scene (or the one given)
+// from the content folder and runs headless frames at 60 per second,
+// printing the log as it goes.
 //
 // The flags are in app/CommandLine.h.
 //
@@ -12,6 +13,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Screenshot.h"
+#include "app/StartScene.h"
 #include "app/WindowRun.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/content/ContentLibrary.h"
@@ -62,7 +64,7 @@ int run(const vandoly::app::Options& options) {
   FrameLog frameLog(world);
   if (options.remoteConfig) engine::AnalyticsRecorder::of(world).settings.remoteConfigFile = *options.remoteConfig;
   engine::ContentLibrary& library = world.system<engine::ContentLibrary>();
-  library.loadScene(options.scene);
+  vandoly::openStartScene(world, options.scene);
 
   if (options.window) {
     vandoly::runWindow(world, options.size ? options.size->first : engine::DesktopWindow::kDefaultWidth,

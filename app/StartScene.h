@@ -1,0 +1,12 @@
+#pragma once
+// The scene the game starts in and the one call that opens it.
+#include <string>
+
+#include "engine/runtime/World.h"
+
+namespace vandoly {
+
+// Loads `scene` into the world's content library as the first scene.
+void openStartScene(engine::World& world, const std::string& scene);
+
+}  // namespace vandoly
