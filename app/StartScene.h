@@ -1,5 +1,5 @@
 #pragma once
-// The scene the game starts in and the one call that opens it.
+// The one call that opens the game's first scene.
 #include <string>
 
 #include "engine/runtime/World.h"
