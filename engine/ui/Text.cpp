@@ -76,7 +76,8 @@ const TypeRegistration<Text, Graphic> registration("Text", [](auto& t) {
       .field("verticalOverflow", &Text::verticalOverflow)
       .field("resizeTextForBestFit", &Text::resizeTextForBestFit)
       .field("resizeTextMinSize", &Text::resizeTextMinSize)
-      .field("resizeTextMaxSize", &Text::resizeTextMaxSize);
+      .field("resizeTextMaxSize", &Text::resizeTextMaxSize)
+      .operation("setText", &Text::setText);
 });
 }  // namespace
 

@@ -95,6 +95,9 @@ class Text : public Graphic {
 
   Text();
 
+  // What content wires a localisation binder to ("Text.setText").
+  void setText(std::string value) { text = std::move(value); }
+
   // The text as styled runs (one plain run without rich text).
   std::vector<TextRun> runs() const;
   // The characters shown, without markup.

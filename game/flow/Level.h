@@ -1,17 +1,58 @@
 #pragma once
-// A loaded level: the root component of every level template. The level loop
-// builds on it; for now it is the type that components find as their
-// enclosing level.
+// The root component of every level template. GameManager instantiates a
+// level from its list, hands it to the definition's customisation and drives
+// it through the operations below; subclasses (IKLevel and the level types
+// built on it) fill in the hooks.
+//
+// A level finishes once, with success or failure; `finished` is never cleared
+// on an instance. Deactivating a level clears the main camera rig's targets,
+// so every level starts its framing from none.
+#include <functional>
+#include <string>
+
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "game/economy/SpecialLevelPackManager.h"
 
 namespace vandoly {
 
 class Level : public engine::Behaviour {
  public:
-  // 1-based position within its level list, set by its definition.
-  int levelIndex = 0;
-  // A level of a special level pack.
-  bool isSpecialLevel = false;
+  // ---- fields (copied from the template) ----
+  bool finished = false;
+  bool isSpecialLevel = false;       // a pack level; never moves the main level index
+  std::string specialLevelPackName;  // reported to analytics; empty for main levels
+  int levelIndex = 0;                // 1-based position in the list it came from
+
+  // ---- run-time state, carried over from the template by GameManager ----
+  engine::Ref<SpecialLevelPackManager> specialLevelPackManager;  // none for main levels
+  std::function<void()> willInterceptRestart;                    // a restart runs it instead of reloading
+  std::function<void()> willInterceptCompletion;                 // advancing past the level runs it instead
+  bool wasContinueButtonUsed = false;
+
+  void onDeactivate() override;
+
+  // The looped-list rule: on every pass through a main list of more than 3
+  // levels after the first, its last level and its first two are skipped.
+  virtual bool shouldLevelBeSkipped();
+  virtual void startLevel() {}
+  virtual void handleSkip() {}
+  virtual bool isFinished() { return finished; }
+  // Both return whether this call finished the level; a finished level
+  // ignores them. Failure runs handleFinished before it reports to GameManager.
+  virtual bool finishLevelWithSuccess();
+  virtual bool finishLevelWithFailure();
+  virtual void handleFinished() {}
+  virtual bool canRestartLevel() { return true; }
+  // Called just before a restart.
+  virtual void cancel() {}
+
+  void forceFinishWithFailure() { finishLevelWithFailure(); }
+  // A pack level (while the VIP variant is on), a dinosaur fight or a story.
+  bool isSpecial() const;
+  bool isWithLongTransitions(bool ignoreLevelInitialization) const;
+  void handleFinishLineTouched() {}
+  void handlePlayerDived() {}
 };
 
 }  // namespace vandoly

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/runtime/ListenerList.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
@@ -88,6 +89,14 @@ class TextTest : public testing::UiTest {
   }
   Canvas& canvas = makeCanvas();
 };
+
+TEST_F(TextTest, ListenerListsNamingSetTextWriteTheText) {
+  Text& t = text({50, 50}, "Play");
+  ListenerList<std::string> delivered;
+  delivered.persistentCalls.push_back({Ref<Object>(&t), "Text.setText", {}});
+  delivered.invoke("Jouer");
+  EXPECT_EQ(t.text, "Jouer");
+}
 
 TEST_F(TextTest, PreferredWidthIsTheWidestLineAtTheFontSize) {
   Text& t = text({50, 50}, "MW\nii <b>i</b>");
