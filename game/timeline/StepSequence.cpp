@@ -140,7 +140,11 @@ void StepSequence::scanCameraStepPoints() {
   cameraStepPoints_.assign(points.begin(), points.end());
 }
 
-void StepSequence::scanDraggableStepPoints() { linkInOrder(getDraggableStepPoints()); }
+void StepSequence::scanDraggableStepPoints() {
+  const std::vector<DraggableStepPoint*> points = getDraggableStepPoints();
+  linkInOrder(points);
+  draggableStepPoints_.assign(points.begin(), points.end());
+}
 
 CameraStepPoint* StepSequence::getActiveCameraStepPoint(float globalTime) {
   CameraStepPoint* active = nullptr;
