@@ -31,10 +31,12 @@ void FollowerTimelineUpdater::listenTo(Timeline* player) {
   if (player) player->timelineListeners.add(this, &FollowerTimelineUpdater::handlePlayerTimelineChange);
 }
 
-void FollowerTimelineUpdater::onDeactivate() {
+void FollowerTimelineUpdater::stopListening() {
   if (playerTimeline)
     playerTimeline->timelineListeners.remove(this, &FollowerTimelineUpdater::handlePlayerTimelineChange);
 }
+
+void FollowerTimelineUpdater::onDeactivate() { stopListening(); }
 
 void FollowerTimelineUpdater::handlePlayerTimelineChange(float normalizedTime) {
   const float playerSeconds = playerTimeline ? playerTimeline->sequenceDuration() * normalizedTime : 0.0f;

@@ -35,6 +35,7 @@ class FollowerTimelineUpdater : public StepTimelineUpdater {
   Timeline* levelPlayerTimeline() const;
   StepTimelineUpdater* playerUpdater() const;
   void listenTo(Timeline* player);
+  void stopListening();
 };
 
 }  // namespace vandoly

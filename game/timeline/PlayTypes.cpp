@@ -13,6 +13,8 @@
 #include "game/timeline/SliderStepTimelineUpdater.h"
 #include "game/timeline/SlowMoGameplayCapability.h"
 #include "game/timeline/StepRunnerLevel.h"
+#include "game/timeline/StepSequence.h"
+#include "game/timeline/Timeline.h"
 #include "game/timeline/TimelineMap.h"
 
 namespace vandoly {

@@ -15,10 +15,8 @@ void PlayerDependentStepTimelineUpdater::Tick() {
 void PlayerDependentStepTimelineUpdater::refreshPlayerTimeline(bool keepOffset) {
   Timeline* current = levelPlayerTimeline();
   if (!current || current == playerTimeline.get()) return;
-  if (playerTimeline) {
-    playerTimeline->timelineListeners.remove(this, &FollowerTimelineUpdater::handlePlayerTimelineChange);
-    if (keepOffset) globalTimeOffset = playerTimeline->lastGlobalTime;
-  }
+  stopListening();
+  if (playerTimeline && keepOffset) globalTimeOffset = playerTimeline->lastGlobalTime;
   playerTimeline = current;
   listenTo(current);
 }
