@@ -184,9 +184,33 @@ void QuorrelAdManager::forceInterstitialAdCooldown(int cooldown) {
 
 void QuorrelAdManager::evaluateFeatureFlags() {
   const FeatureFlags* settings = flags();
-  if (!settings || !rewardAd) return;
-  if (settings->delay30AfterRV) rewardAd->delayBetweenAds = kRvLockAfterDelay30;
-  if (settings->noAdAfterRv) rewardAd->delayBetweenAds = kRvLockAfterNoAdAfterRv;
+  if (!settings) return;
+  if (rewardAd && settings->delay30AfterRV) rewardAd->delayBetweenAds = kRvLockAfterDelay30;
+  if (rewardAd && settings->noAdAfterRv) rewardAd->delayBetweenAds = kRvLockAfterNoAdAfterRv;
+  if (settings->adDelayWhenNoTouch > 1.0f && !settings->adDelayWhenNoTouchTriggerAtLevelStartAndEnd)
+    startRoutine(monitorNoTouchInterstitials(settings->adDelayWhenNoTouch));
+}
+
+engine::Routine QuorrelAdManager::monitorNoTouchInterstitials(float adDelayWhenNoTouch) {
+  if (object().getComponent<TouchTimestampMonitor>()) co_return;
+  engine::Ref<TouchTimestampMonitor> touches = object().addComponent<TouchTimestampMonitor>();
+  while (touches) {
+    co_await engine::waitSeconds(kNoTouchCheckPeriod);
+    if (!touches || !isNoTouchInterstitialDue(*touches, adDelayWhenNoTouch)) continue;
+    showInterstitialAd(false);
+    Log::info("Showing ad due to no touch for at least " + StringUtils::numberText(adDelayWhenNoTouch));
+  }
+}
+
+bool QuorrelAdManager::isNoTouchInterstitialDue(const TouchTimestampMonitor& touches, float adDelayWhenNoTouch) const {
+  const float now = Time::time();
+  if (now - touches.lastTouchTimestamp <= adDelayWhenNoTouch || now - lastAdTimestamp <= kNoTouchMinSinceLastAd ||
+      isLocked() || lastAdTimestamp <= 0.0f)
+    return false;
+  // Story levels (the love story's among them) count as levels with long transitions.
+  const GameManager* manager = GameManager::Instance.get();
+  const Level* level = manager ? manager->getLoadedLevel() : nullptr;
+  return level && !level->isWithLongTransitions(false);
 }
 
 // ---- notifications ----

@@ -21,6 +21,9 @@
 // - A wifi monitor checks reachability every 5 s and opens the
 //   internet-required screen after two offline checks in a row, when wifi is
 //   required, from level 5 on and above `ABlevel`.
+// - With FeatureFlags::adDelayWhenNoTouch above 1 s (and not bound to level
+//   start and end), a monitor shows an interstitial after that long without
+//   a touch.
 //
 // Times are seconds of scaled game time unless said otherwise. Log lines of
 // the adapters begin "InterstitialAd -> ".
@@ -36,6 +39,7 @@
 #include "game/economy/QuorrelInterstitialAd.h"
 #include "game/economy/QuorrelRewardAd.h"
 #include "game/economy/TimeScaleRescueCanvas.h"
+#include "game/economy/TouchTimestampMonitor.h"
 
 namespace vandoly {
 
@@ -60,6 +64,8 @@ class QuorrelAdManager : public engine::Behaviour {
   static constexpr float kWifiCheckPeriod = 5.0f;
   static constexpr float kVeryLongSinceLastAd = 45.0f;
   static constexpr float kAvoidNextInterstitialWithin = 40.0f;
+  static constexpr float kNoTouchCheckPeriod = 1.5f;
+  static constexpr float kNoTouchMinSinceLastAd = 15.0f;
 
   inline static engine::Ref<QuorrelAdManager> Instance;
   // Copied into new instances.
@@ -110,8 +116,9 @@ class QuorrelAdManager : public engine::Behaviour {
                     engine::Transform* touchedTransform);
   void showRewardAd(const std::string& placementName, Listener grantedListener, Listener closedListener,
                     engine::Transform* touchedTransform);
-  // The level flow asks this when the player restarts a level.
-  bool handleLevelLoaded() { return showInterstitialAd(false); }
+  // The level flow asks this when the player restarts a level (virtual, so
+  // the level flow's tests can count the moments).
+  virtual bool handleLevelLoaded() { return showInterstitialAd(false); }
   void showBannerAd() {}
   void hideAds() {}
 
@@ -135,8 +142,14 @@ class QuorrelAdManager : public engine::Behaviour {
   void forceInterstitialLevel(int levelIndex);
   // Sets the cooldown and the first-interstitial delay.
   void forceInterstitialAdCooldown(int cooldown);
-  // Applies the rewarded-lock settings of FeatureFlags to the reward adapter.
+  // Applies the rewarded-lock settings of FeatureFlags to the reward adapter
+  // and starts the no-touch monitor when the settings ask for it.
   void evaluateFeatureFlags();
+  // Every 1.5 s: an interstitial when the player has not touched the screen
+  // for `adDelayWhenNoTouch` seconds, the last advertisement was more than
+  // 15 s ago, nothing locks interstitials and a regular level is loaded.
+  // Only one monitor runs.
+  engine::Routine monitorNoTouchInterstitials(float adDelayWhenNoTouch);
 
   // ---- the adapters' notifications ----
   void handleAdShown(bool isRv);
@@ -154,6 +167,7 @@ class QuorrelAdManager : public engine::Behaviour {
   engine::Routine doMonitorWifi();
   void checkWifi();
   int currentLevelIndex() const;
+  bool isNoTouchInterstitialDue(const TouchTimestampMonitor& touches, float adDelayWhenNoTouch) const;
 };
 
 }  // namespace vandoly

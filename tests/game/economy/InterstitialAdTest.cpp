@@ -4,7 +4,11 @@
 
 #include "engine/core/SceneQuery.h"
 #include "engine/ui/Text.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
 #include "game/economy/AdLock.h"
+#include "game/economy/TouchTimestampMonitor.h"
+#include "game/flow/Level.h"
 #include "tests/game/economy/AdsFixture.h"
 
 namespace vandoly::testing {
@@ -106,6 +110,20 @@ TEST_F(InterstitialAdTest, MockRewardedAdvertisementsGrantAfterTwoSecondsAndCoun
   EXPECT_EQ(engine::findObjectOfType<MockAdUI>(), nullptr);
 }
 
+TEST_F(InterstitialAdTest, ThePlayerClosesAMockAdvertisementEarlyAndTheRewardStillComes) {
+  makeWrapper([](QuorrelAdManager& w) { w.uiMockAdTemplate = sampleTemplate<MockAdUI>("Ads/MockAdUI"); });
+  flags->useMockAds = true;
+  wrapper->showRewardAd(QuorrelAdManager::RewardAdPlacement::CatPack, granted(), closed(), nullptr);
+  world.system<engine::InputSystem>().play(
+      engine::InputScript::load(std::string(VANDOLY_SOURCE_DIR) + "/content/Input/MockAdClose.txt"));
+  stepSeconds(1.5f);
+  EXPECT_EQ(engine::findObjectOfType<MockAdUI>(), nullptr) << "closed by its button";
+  EXPECT_EQ(log.count("Adding Ad lock for delay: 20"), 2) << "one lock as it opened, one as it closed";
+  EXPECT_TRUE(calls.empty());
+  stepSeconds(0.6f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"granted"}));
+}
+
 TEST_F(InterstitialAdTest, TwoOfflineChecksInARowOpenTheInternetNoticeFromLevelFive) {
   struct Case {
     int levelIndex;
@@ -130,6 +148,37 @@ TEST_F(InterstitialAdTest, TwoOfflineChecksInARowOpenTheInternetNoticeFromLevelF
     EXPECT_EQ(log.count("Error. Check internet connection!"), c.offlineChecks);
     EXPECT_EQ(log.contains("Error. Instantiate(internetRequiredUI)"), c.opened);
   }
+}
+
+TEST_F(InterstitialAdTest, WithoutATouchForTheDelayAnInterstitialShowsOnlyWellAfterTheLastOne) {
+  flags->adDelayWhenNoTouch = 15.0f;
+  manager->level = makeObject("Level01").addComponent<Level>();
+  makeWrapper();
+  setUpAdapters();
+  stepSeconds(30.0f);  // no touch since the monitor began, 24 s ago
+  const auto shownAfter = [this](float lastAdSecondsAgo) {
+    const size_t before = service.shows().size();
+    wrapper->lastAdTimestamp = lastAdSecondsAgo < 0 ? 0.0f : engine::Time::time() - lastAdSecondsAgo;
+    stepSeconds(QuorrelAdManager::kNoTouchCheckPeriod + 0.05f);
+    if (service.isAdOpen()) service.closeOpenAd();
+    stepFrames(2);
+    return service.shows().size() > before;
+  };
+  EXPECT_FALSE(shownAfter(-1.0f)) << "never before a first advertisement";
+  EXPECT_FALSE(shownAfter(10.0f));
+  EXPECT_TRUE(shownAfter(20.0f));
+  EXPECT_TRUE(log.contains("Showing ad due to no touch for at least 15"));
+
+  stepSeconds(25.0f);  // past the interstitial's lock
+  engine::InputSystem& input = world.system<engine::InputSystem>();
+  input.touchDown(0, {540.0f, 960.0f});
+  stepFrames(1);
+  input.touchUp(0);
+  stepFrames(1);
+  EXPECT_FALSE(shownAfter(20.0f)) << "the player touched the screen just now";
+
+  wrapper->startRoutine(wrapper->monitorNoTouchInterstitials(15.0f));
+  EXPECT_EQ(wrapper->object().getComponents<TouchTimestampMonitor>().size(), 1u) << "one monitor only";
 }
 
 }  // namespace
