@@ -21,7 +21,8 @@ bool SpecialAdProgressionItemModel::wasShown() const {
 }
 
 bool SpecialAdProgressionItemModel::windowContains(int levelIndex) const {
-  return levelIndex > levelIndexAtWhichItsUnlocked - numberOfStepsToUnlock && levelIndex <= levelIndexAtWhichItsUnlocked;
+  return levelIndex > levelIndexAtWhichItsUnlocked - numberOfStepsToUnlock &&
+         levelIndex <= levelIndexAtWhichItsUnlocked;
 }
 
 }  // namespace vandoly

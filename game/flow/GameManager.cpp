@@ -15,6 +15,7 @@
 #include "engine/services/PreferenceStore.h"
 #include "engine/tween/Tweens.h"
 #include "game/common/TransformUtils.h"
+#include "game/feedback/ShadingManager.h"
 #include "game/flow/FeatureFlags.h"
 #include "game/flow/FeatureFlagsV2.h"
 #include "game/flow/RequestReview.h"
@@ -31,6 +32,13 @@ const char* text(bool b) { return b ? "true" : "false"; }
 Level* levelAtSceneRoots() {
   Level* found = TransformUtils::findInScene<Level>(1);
   return found && !found->object().isPendingDestroy() ? found : nullptr;
+}
+
+// The packs' interceptors and owner set on a template reach its instances.
+void carryOverFromTemplate(const Level& from, Level& to) {
+  if (from.willInterceptCompletion) to.willInterceptCompletion = from.willInterceptCompletion;
+  if (from.willInterceptRestart) to.willInterceptRestart = from.willInterceptRestart;
+  if (from.specialLevelPackManager) to.specialLevelPackManager = from.specialLevelPackManager;
 }
 
 }  // namespace
@@ -154,9 +162,7 @@ void GameManager::loadLevel(LevelDefinition* optionalLevelDefinition, int option
       startRoutine(reloadLevel());
       return;
     }
-    if (levelTemplate->willInterceptCompletion) instance->willInterceptCompletion = levelTemplate->willInterceptCompletion;
-    if (levelTemplate->willInterceptRestart) instance->willInterceptRestart = levelTemplate->willInterceptRestart;
-    if (levelTemplate->specialLevelPackManager) instance->specialLevelPackManager = levelTemplate->specialLevelPackManager;
+    carryOverFromTemplate(*levelTemplate, *instance);
     instance->levelIndex = definition->levelIndex;
     if (levelIndex != previouslyLoadedLevelIndex) {
       previouslyLoadedLevelIndex = levelIndex;
@@ -170,6 +176,7 @@ void GameManager::loadLevel(LevelDefinition* optionalLevelDefinition, int option
   else loadGameplay();
   storeLevelIndex();
   issueLevelStartedAnalyticsEvent();
+  if (ShadingManager* shading = ShadingManager::Instance.get()) shading->handleLevelLoaded(level->object());
   levelChangeRunning_ = false;
 }
 

@@ -114,7 +114,8 @@ void GameManager::handleAdvanceLevel(bool shouldTransition, bool shouldIncrement
   transitionToNextLevel(shouldTransition, showAd);
 }
 
-void GameManager::transitionToNextLevel(bool shouldTransition, bool /*showAd*/, LevelDefinition* optionalLevelDefinition,
+void GameManager::transitionToNextLevel(bool shouldTransition, bool /*showAd*/,
+                                        LevelDefinition* optionalLevelDefinition,
                                         UITransition* optionalTransitionInstance) {
   if (refuseLevelChange("transitionToNextLevel")) {
     // The caller's fresh transition would otherwise sit over the view.

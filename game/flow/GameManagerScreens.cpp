@@ -47,7 +47,9 @@ void GameManager::destroyCurrentScreenNow() {
   ui = nullptr;
 }
 
-BlendShapeGameplayUI* GameManager::getGameplayUi() const { return TransformUtils::findInScene<BlendShapeGameplayUI>(1); }
+BlendShapeGameplayUI* GameManager::getGameplayUi() const {
+  return TransformUtils::findInScene<BlendShapeGameplayUI>(1);
+}
 
 UIGameplay* GameManager::showGameplayUi() { return replaceScreen(gameplayUiTemplate, "gameplay screen", false); }
 

@@ -24,7 +24,8 @@ void UITransition::transition(Action action) {
     sequence.appendCallback(holdAndAct);
     sequence.append(engine::UiTweens::fade(*image, 0.0f, transitionOutDuration));
   } else {
-    engine::Log::error("UITransition " + object().name() + " has no image to cover the view; running its action uncovered");
+    engine::Log::error("UITransition " + object().name() +
+                       " has no image to cover the view; running its action uncovered");
     sequence.appendInterval(transitionInDuration);
     sequence.appendCallback(holdAndAct);
     sequence.appendInterval(transitionOutDuration);

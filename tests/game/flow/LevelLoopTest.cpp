@@ -158,6 +158,18 @@ TEST_F(LevelLoopTest, AMissingTemplateResetsTheGameToLevelOne) {
   EXPECT_EQ(Preferences::getInt("LevelIndex", 0), 1);
 }
 
+TEST_F(LevelLoopTest, ABrokenLevelFileNamesItsFaultAndTheGameResetsToLevelOne) {
+  writeList(10);
+  content.write("Levels/L7.json", R"({"components": [{"type": "Level", "fields": {"levelIndex": "seven"}}]})");
+  writeScreens();
+  GameManager& manager = makeGame(7);
+  settle();
+  EXPECT_TRUE(log.contains("Levels/L7.json, object \"L7\", field \"Level.levelIndex\""));
+  EXPECT_TRUE(reported(engine::ErrorSeverity::Critical, "Game reset due to bug!"));
+  ASSERT_TRUE(manager.level);
+  EXPECT_EQ(manager.level->levelIndex, 1);
+}
+
 TEST_F(LevelLoopTest, AMissingPackLevelReportsItsOwnResetAndLoadsTheMainLevel) {
   GameManager& manager = startGame(3, 2);
   engine::SceneObject& pack = makeObject("Pack");

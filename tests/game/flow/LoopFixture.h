@@ -30,7 +30,7 @@ class LoopFixture : public engine::testing::WorldTest {
     std::string children;
     for (int i = 1; i <= count; ++i) {
       content.write("Levels/L" + std::to_string(i) + ".json", R"({"components": [{"type": "Level"}]})");
-      const std::string path = missing.count(i) ? "Levels/Nothing" + std::to_string(i) : "Levels/L" + std::to_string(i);
+      const std::string path = (missing.count(i) ? "Levels/Nothing" : "Levels/L") + std::to_string(i);
       children += std::string(i > 1 ? "," : "") + R"({"name": "D)" + std::to_string(i) +
                   R"(", "components": [{"type": "LevelDefinition", "fields": {"levelTemplatePath": ")" + path + R"("}}]})";
     }

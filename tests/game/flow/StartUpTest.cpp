@@ -123,6 +123,13 @@ TEST_F(StartUpTest, OnlyTheExactRemoteValueTrueChoosesTheAlternativeList) {
   }
 }
 
+TEST_F(StartUpTest, TheRemoteSwitchesAreInBeforeTheGameManagerChoosesItsList) {
+  AppRun run(data.path(), R"({"previousLeC": "true"})", 0.0f);
+  GameManager& manager = run.untilStartScreen();
+  EXPECT_EQ(manager.levelsTemplate.get(), manager.previousLevelsDefinitionList.get());
+  EXPECT_EQ(manager.getLevelDefinitionForIndex(2)->object().name(), "Level03");
+}
+
 TEST_F(StartUpTest, ATapOnTheStartScreenStartsTheLevelAndTheIndexOutlivesTheRun) {
   {
     AppRun first(data.path(), "{}", 0.0f);
