@@ -72,8 +72,8 @@ class QuorrelAdManager : public engine::Behaviour {
   inline static int defaultABLevel = 0;
   inline static int defaultABcooldown = 20;  // seconds
 
-  // ---- fields in declaration order; the Abs are copied from the defaults
-  // when an instance is made ----
+  // ---- fields in declaration order; ABlevel, ABcooldown and the first
+  // delay start from the static defaults as an instance is made ----
   float startTimestamp = 0.0f;  // game time at activation
   engine::Ref<QuorrelInterstitialAd> interstitialAd;
   engine::Ref<QuorrelRewardAd> rewardAd;
