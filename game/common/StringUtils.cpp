@@ -1,5 +1,7 @@
 #include "game/common/StringUtils.h"
 
+#include <charconv>
+
 namespace vandoly::StringUtils {
 namespace {
 
@@ -26,6 +28,12 @@ std::string NicifyVariableName(std::string_view input) {
   }
   size_t first = out.find_first_not_of(' ');
   return first == std::string::npos ? std::string() : out.substr(first);
+}
+
+std::string numberText(float value) {
+  char buffer[32];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
 }
 
 }  // namespace vandoly::StringUtils

@@ -9,4 +9,8 @@ namespace vandoly::StringUtils {
 // of the whole name is capitalised, and "m_" skips it).
 std::string NicifyVariableName(std::string_view input);
 
+// A number as log lines show it: the shortest text that reads back as the
+// same float ("20", "2.5", "-1").
+std::string numberText(float value);
+
 }  // namespace vandoly::StringUtils

@@ -30,7 +30,10 @@ class RecordingScreen : public UIManager {
 class CountingAdManager : public QuorrelAdManager {
  public:
   int offers = 0;
-  void handleLevelLoaded() override { ++offers; }
+  bool handleLevelLoaded() override {
+    ++offers;
+    return false;
+  }
 };
 
 class ScreenBaseTest : public testing::LoopFixture {};
