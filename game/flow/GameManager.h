@@ -27,6 +27,7 @@ class GameManager : public engine::Behaviour {
   int numberOfLevelFailsInARow = 0;
   std::vector<engine::Ref<AnalyticsHelper>> analyticsHelpers;
   int maxLevelIndex = 0;  // the size of the main list, taken at start
+  bool supportMultiTouch = false;  // read by the touch input
 
   void onCreate() override { Instance = this; }
   void onStart() override;

@@ -10,6 +10,7 @@
 #include "game/flow/FeatureFlags.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelWithLongInitialization.h"
+#include "game/posing/InputManager.h"
 #include "game/timeline/DinoFightLevel.h"
 #include "game/timeline/FightLevel.h"
 #include "game/timeline/ShowFightUI.h"
@@ -24,6 +25,8 @@ bool carries(const Level& level) {
 }
 
 }  // namespace
+
+void Level::onCreate() { inputManager = TransformUtils::find<InputManager>(&transform(), 5); }
 
 void Level::onDeactivate() {
   // Scenes in tests and tools may have no main camera or no rig.
