@@ -54,7 +54,8 @@ void GuidePoint::onCreate() {
 }
 
 void GuidePoint::initialieReferences() {
-  touchPlane = TransformUtils::findParent<TouchPlane>(&transform(), true);
+  // A plane given by content or by replaceTouchPlane stays.
+  if (!touchPlane) touchPlane = TransformUtils::findParent<TouchPlane>(&transform(), true);
   if (auto* line = dynamic_cast<TouchLine*>(touchPlane.get())) line->controlPoint = controlPoint;
   if (useRigidBodyWhenExissts && controlPoint) controlPointRb = controlPoint->object().getComponent<engine::Rigidbody>();
 }

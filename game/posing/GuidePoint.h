@@ -31,7 +31,7 @@ class GuidePoint : public engine::Behaviour {
   static constexpr float kDefaultAutocompletionThreshold = 0.18f;
 
   // ---- fields ----
-  engine::Ref<TouchPlane> touchPlane;
+  engine::Ref<TouchPlane> touchPlane;  // when empty, the nearest on this object or above
   bool isTouchDown = false;  // the finger holds this point
   bool isTouchPaused = false;
   engine::Vec3 worldTouchPosition{0.0f};      // the plane's touch position at the last toggle

@@ -104,6 +104,30 @@ TEST_F(TouchPlaneTest, ADeactivatedPlaneHearsNothingAndRejoinsAtTheEndOfTheSourc
   EXPECT_EQ(input->touchToggleListeners.size(), before);
 }
 
+TEST_F(TouchPlaneTest, AnOffsetAimsTheProjectionAtAnObjectAndKeepsTheDeltasContinuous) {
+  TouchPlane& plane = makePlane();
+  engine::SceneObject& target = child("Target");
+  target.transform().setPosition({2, 1, 0});
+  fingers().touchDown(0, pixelOf({0, 0, 0}));
+  stepFrames(1);
+  plane.setOffset(target.transform());
+  EXPECT_VEC3_WITHIN(plane.lastRawTouchPosition, Vec3(2, 1, 0), 1e-3f);
+  fingers().touchMove(0, pixelOf({1, 0, 0}));
+  stepFrames(1);
+  fingers().touchMove(0, pixelOf({1, 0.001f, 0}));
+  stepFrames(1);
+  ASSERT_EQ(deltas.size(), 2u);
+  EXPECT_VEC3_WITHIN(deltas[0], Vec3(0.0f), 1e-4f);
+  EXPECT_VEC3_WITHIN(deltas[1], Vec3(1, 0, 0), 1e-3f);
+  EXPECT_VEC3_WITHIN(plane.lastRawTouchPosition, Vec3(3, 1, 0), 1e-3f);  // the object's point, shifted by the finger
+
+  fingers().touchUp(0);
+  stepFrames(1);
+  fingers().touchDown(0, pixelOf({0, 0, 0}));
+  stepFrames(1);
+  EXPECT_VEC3_NEAR(plane.startTouchWorldPositionOffset, Vec3(0.0f));  // cleared by the next touch-down
+}
+
 struct LineCase {
   const char* name;
   float length;
