@@ -2,6 +2,8 @@
 // autocompletion strictly below the threshold once the finger lifts.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/services/PreferenceStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -75,6 +77,8 @@ struct ProgressCase {
   float progress;
   bool completesOnLift;
 };
+
+void PrintTo(const ProgressCase& c, std::ostream* os) { *os << "progress " << c.progress; }
 
 class GuidePointSpriteProgressTest : public GuidePointSpriteTest, public ::testing::WithParamInterface<ProgressCase> {};
 

@@ -2,6 +2,8 @@
 // hear of a drag.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "engine/math/Rotation.h"
@@ -135,6 +137,8 @@ struct LineCase {
   Vec3 fingerDrag;
   Vec3 reportedDrag;  // from where the finger went down
 };
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 class TouchLineTest : public TouchPlaneTest, public ::testing::WithParamInterface<LineCase> {};
 
