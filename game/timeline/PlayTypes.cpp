@@ -5,6 +5,7 @@
 #include "game/timeline/DraggableStepPoint.h"
 #include "game/timeline/EnemyCharacter.h"
 #include "game/timeline/EnemyTimelineUpdater.h"
+#include "game/timeline/GameplayStateIconVisualizer.h"
 #include "game/timeline/IKGameplayCapability.h"
 #include "game/timeline/LinearStepTimelineUpdater.h"
 #include "game/timeline/PlayerCharacter.h"
@@ -14,6 +15,7 @@
 #include "game/timeline/SlowMoGameplayCapability.h"
 #include "game/timeline/StepRunnerLevel.h"
 #include "game/timeline/StepSequence.h"
+#include "game/timeline/SwitchPlayerDependentSequence.h"
 #include "game/timeline/Timeline.h"
 #include "game/timeline/TimelineMap.h"
 
@@ -76,6 +78,15 @@ const TypeRegistration<SliderStepTimelineUpdater, StepTimelineUpdater> sliderUpd
       t.operation("forceAdvanceSliderBreakpoint", &SliderStepTimelineUpdater::forceAdvanceSliderBreakpoint);
     });
 
+const TypeRegistration<PlayerSuccessBehavior, Behaviour> successType("PlayerSuccessBehavior");
+const TypeRegistration<SwitchPlayerDependentSequence, PlayerSuccessBehavior> switchDependentType(
+    "SwitchPlayerDependentSequence", [](auto& t) {
+      using B = SwitchPlayerDependentSequence;
+      t.field("playerDependentUpdater", &B::playerDependentUpdater)
+          .field("keepPreviousTimelineOffset", &B::keepPreviousTimelineOffset)
+          .field("waitForEndOfFrame", &B::waitForEndOfFrame);
+    });
+
 const TypeRegistration<TimelineMap, Behaviour> timelineMapType("TimelineMap", [](auto& t) {
   t.field("from", &TimelineMap::from).field("to", &TimelineMap::to).field("interval", &TimelineMap::interval);
 });
@@ -112,6 +123,13 @@ const TypeRegistration<SliderGameplayCapability, GameplayCapability> sliderCapab
     "SliderGameplayCapability");
 const TypeRegistration<SlowMoGameplayCapability, GameplayCapability> slowMoCapabilityType(
     "SlowMoGameplayCapability");
+
+const TypeRegistration<GameplayStateIconVisualizer, Behaviour> iconType(
+    "GameplayStateIconVisualizer", [](auto& t) {
+      t.field("pauseImage", &GameplayStateIconVisualizer::pauseImage)
+          .field("playImage", &GameplayStateIconVisualizer::playImage)
+          .field("fastForwardImage", &GameplayStateIconVisualizer::fastForwardImage);
+    });
 
 const TypeRegistration<Character, Behaviour> characterType("Character", [](auto& t) {
   t.field("updater", &Character::updater);
