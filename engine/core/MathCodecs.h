@@ -13,6 +13,7 @@
 //                    "preWrap": "Clamp" | "Loop" | "PingPong", "postWrap": ...}
 //                   or just the array of keys; tangents default to 0
 //   Mat4            16 numbers, column by column (the translation is the last four)
+//   Axis            "X", "Y" or "Z" (or 0, 1, 2)
 //
 // Written back in the first form of each line.
 #include <cctype>
@@ -21,12 +22,18 @@
 
 #include "engine/core/FieldCodec.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/math/Axis.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Gradient.h"
 #include "engine/math/LayerMask.h"
 
 namespace engine {
+
+template <>
+struct EnumNames<Axis> {
+  static constexpr std::array<std::pair<const char*, Axis>, 3> names{{{"X", Axis::X}, {"Y", Axis::Y}, {"Z", Axis::Z}}};
+};
 
 namespace detail {
 

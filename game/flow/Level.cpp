@@ -12,6 +12,7 @@
 #include "game/flow/LevelCompletionAction.h"
 #include "game/flow/LevelCompletionHandler.h"
 #include "game/flow/LevelWithLongInitialization.h"
+#include "game/posing/InputManager.h"
 #include "game/timeline/DinoFightLevel.h"
 #include "game/timeline/FightLevel.h"
 #include "game/timeline/ShowFightUI.h"
@@ -26,6 +27,8 @@ bool carries(const Level& level) {
 }
 
 }  // namespace
+
+void Level::onCreate() { inputManager = TransformUtils::find<InputManager>(&transform(), 5); }
 
 void Level::onDeactivate() {
   // Scenes in tests and tools may have no main camera or no rig.

@@ -16,6 +16,8 @@
 
 namespace vandoly {
 
+class InputManager;
+
 class Level : public engine::Behaviour {
  public:
   // ---- fields (copied from the template) ----
@@ -29,7 +31,9 @@ class Level : public engine::Behaviour {
   std::function<void()> willInterceptRestart;                    // a restart runs it instead of reloading
   std::function<void()> willInterceptCompletion;                 // advancing past the level runs it instead
   bool wasContinueButtonUsed = false;  // the player skipped the level with the continue button
+  engine::Ref<InputManager> inputManager;  // the level's touch source, found on creation
 
+  void onCreate() override;
   void onDeactivate() override;
 
   // The looped-list rule: on every pass through a main list of more than 3

@@ -1,14 +1,83 @@
 #include "game/posing/IKLevel.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/ik/BipedIK.h"
+#include "game/common/TransformUtils.h"
+#include "game/flow/FeatureFlagsV2.h"
+#include "game/flow/LevelCompletionAction.h"
+#include "game/flow/LevelCompletionHandler.h"
+#include "game/posing/GuidePoint.h"
+#include "game/posing/InputManager.h"
+#include "game/posing/TouchArbitration.h"
+#include "game/posing/TouchPlane.h"
 
 namespace vandoly {
 namespace {
 
 const engine::TypeRegistration<IKLevel, Level> registration("IKLevel", [](auto& t) {
   t.field("cancelOverlappingGuide", &IKLevel::cancelOverlappingGuide)
-      .field("transitioningToFinish", &IKLevel::transitioningToFinish);
+      .field("transitioningToFinish", &IKLevel::transitioningToFinish)
+      .operation("setCancelOverlappingTouches", &IKLevel::setCancelOverlappingTouches)
+      .operation("setTransitioningToFinish", &IKLevel::setTransitioningToFinish)
+      .operation("updateGuidePoints", &IKLevel::updateGuidePoints);
 });
 
+constexpr int kCreationSearchDepth = 10;
+constexpr int kRefreshSearchDepth = 15;
+constexpr int kIkSearchDepth = 8;
+
+bool offsetToGuidePoint() {
+  const FeatureFlagsV2* flags = FeatureFlagsV2::Instance.get();
+  return flags && flags->offsetTouchScreenPosToGuidePoint.enabled();
+}
+
 }  // namespace
+
+void IKLevel::onCreate() {
+  Level::onCreate();
+  if (inputManager) inputManager->touchToggleListeners.add(this, &IKLevel::handleTouchDown);
+  collectGuidePoints(kCreationSearchDepth);
+  std::vector<engine::BipedIK*> solvers;
+  TransformUtils::findAll<engine::BipedIK>(transform(), solvers, kIkSearchDepth);
+  for (engine::BipedIK* ik : solvers) {
+    startRoutine(doSetIkPositionWeight(ik, ik->positionWeight()));
+    ik->setPositionWeight(0.0f);
+  }
+}
+
+void IKLevel::onStart() {
+  if (guidePoints.empty()) collectGuidePoints(kCreationSearchDepth);
+}
+
+void IKLevel::collectGuidePoints(int depth) {
+  std::vector<GuidePoint*> found;
+  TransformUtils::findAll<GuidePoint>(transform(), found, depth);
+  guidePoints.assign(found.begin(), found.end());
+}
+
+void IKLevel::updateGuidePoints() { collectGuidePoints(kRefreshSearchDepth); }
+
+void IKLevel::handleTouchDown(bool touchDown) {
+  if (touchDown && cancelOverlappingGuide) startRoutine(doCancelTouchesOverlapingGuides());
+}
+
+engine::Routine IKLevel::doCancelTouchesOverlapingGuides() {
+  co_await engine::nextFixedStep();
+  GuidePoint* best = TouchArbitration::keepNearest(guidePoints);
+  if (best && best->touchPlane && best->controlPoint && offsetToGuidePoint())
+    best->touchPlane->setOffset(*best->controlPoint);
+}
+
+engine::Routine IKLevel::doSetIkPositionWeight(engine::Ref<engine::BipedIK> ik, float weight) {
+  co_await engine::nextFrame();
+  co_await engine::nextFrame();
+  if (ik) ik->setPositionWeight(weight);
+}
+
+void IKLevel::handleFinished() {
+  for (LevelCompletionAction* action : object().getComponents<LevelCompletionAction>())
+    action->handleLevelFinished(*this);
+  if (auto* handler = object().getComponent<LevelCompletionHandler>()) handler->handleCompletion(*this);
+}
+
 }  // namespace vandoly

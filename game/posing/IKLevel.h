@@ -1,20 +1,53 @@
 #pragma once
-// The level type of posing levels and the base of StepRunnerLevel. Built here
-// with what the step levels rely on (the finish state); the guide points,
-// touch arbitration, the first frames without IK and the finishing through
-// completion actions come with touch input.
+// The level type of every posing level and the base of StepRunnerLevel. It
+// owns the list of the level's guide points, holds the characters' full-body
+// IK off for the first two frames (they show the pure animation, then get
+// their authored weight back), settles overlapping touches so that one touch
+// drives only the guide point nearest the finger, and finishes through the
+// level's completion actions and handler.
+//
+// The arbitration listener joins the touch source on creation, before any
+// touch plane (planes join on their first start), and decides one physics
+// step after the touch-down, once every plane has told its points.
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/runtime/Routine.h"
 #include "game/flow/Level.h"
+
+namespace engine {
+class BipedIK;
+}
 
 namespace vandoly {
 
+class GuidePoint;
+
 class IKLevel : public Level {
  public:
-  bool cancelOverlappingGuide = true;  // arbitrate overlapping touches
-  bool transitioningToFinish = false;  // on its way to its end; counts as finished
+  std::vector<engine::Ref<GuidePoint>> guidePoints;  // collected; see updateGuidePoints
+  bool cancelOverlappingGuide = true;                // arbitrate overlapping touches
+  bool transitioningToFinish = false;                // on its way to its end; counts as finished
 
+  void onCreate() override;
+  void onStart() override;
   bool isFinished() override { return transitioningToFinish || finished; }
-  void setTransitioningToFinish(bool b) { transitioningToFinish = b; }
+  // The level's completion actions run, then its completion handler (when it
+  // has one) takes over.
+  void handleFinished() override;
+
+  // The touch-toggled listener of the arbitration.
+  void handleTouchDown(bool touchDown);
+  engine::Routine doCancelTouchesOverlapingGuides();
   void setCancelOverlappingTouches(bool b) { cancelOverlappingGuide = b; }
+  // Every active guide point below the level (depth 15), after guide points
+  // have been created.
+  void updateGuidePoints();
+  void setTransitioningToFinish(bool b) { transitioningToFinish = b; }
+  engine::Routine doSetIkPositionWeight(engine::Ref<engine::BipedIK> ik, float weight);
+
+ private:
+  void collectGuidePoints(int depth);
 };
 
 }  // namespace vandoly
