@@ -4,6 +4,7 @@
 #include "engine/ik/BipedIK.h"
 #include "game/common/TransformUtils.h"
 #include "game/flow/FeatureFlagsV2.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/LevelCompletionAction.h"
 #include "game/flow/LevelCompletionHandler.h"
 #include "game/posing/GuidePoint.h"
@@ -78,6 +79,7 @@ void IKLevel::handleFinished() {
   for (LevelCompletionAction* action : object().getComponents<LevelCompletionAction>())
     action->handleLevelFinished(*this);
   if (auto* handler = object().getComponent<LevelCompletionHandler>()) handler->handleCompletion(*this);
+  else if (GameManager::Instance) GameManager::Instance->handleLevelComplete(true);
 }
 
 }  // namespace vandoly

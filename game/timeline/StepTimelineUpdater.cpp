@@ -5,6 +5,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/runtime/Time.h"
 #include "engine/tween/Tweens.h"
+#include "game/flow/GameManager.h"
 #include "game/timeline/AnimationMetaData.h"
 #include "game/timeline/Step.h"
 #include "game/timeline/StepSequence.h"
@@ -49,6 +50,7 @@ bool StepTimelineUpdater::hasDuration() {
 }
 
 void StepTimelineUpdater::Tick() {
+  if (GameManager::Instance && GameManager::Instance->paused) return;
   if (!shouldAutoplay()) return;
   Timeline* playhead = timeline();
   if (!playhead) return;
