@@ -9,6 +9,8 @@
 #include "game/feedback/CameraMultiTarget.h"
 #include "game/flow/FeatureFlags.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelCompletionAction.h"
+#include "game/flow/LevelCompletionHandler.h"
 #include "game/flow/LevelWithLongInitialization.h"
 #include "game/timeline/DinoFightLevel.h"
 #include "game/timeline/FightLevel.h"
@@ -79,6 +81,9 @@ const engine::TypeRegistration<Level, engine::Behaviour> registration("Level", [
       .field("levelIndex", &Level::levelIndex)
       .operation("forceFinishWithFailure", &Level::forceFinishWithFailure);
 });
+const engine::TypeRegistration<LevelCompletionAction, engine::Behaviour> completionActionType("LevelCompletionAction");
+const engine::TypeRegistration<LevelCompletionHandler, engine::Behaviour> completionHandlerType(
+    "LevelCompletionHandler");
 
 }  // namespace
 }  // namespace vandoly

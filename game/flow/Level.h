@@ -24,11 +24,11 @@ class Level : public engine::Behaviour {
   std::string specialLevelPackName;  // reported to analytics; empty for main levels
   int levelIndex = 0;                // 1-based position in the list it came from
 
-  // ---- run-time state, carried over from the template by GameManager ----
+  // ---- run-time state; GameManager carries the first three over from the template ----
   engine::Ref<SpecialLevelPackManager> specialLevelPackManager;  // none for main levels
   std::function<void()> willInterceptRestart;                    // a restart runs it instead of reloading
   std::function<void()> willInterceptCompletion;                 // advancing past the level runs it instead
-  bool wasContinueButtonUsed = false;
+  bool wasContinueButtonUsed = false;  // the player skipped the level with the continue button
 
   void onDeactivate() override;
 

@@ -9,6 +9,7 @@
 #include "game/flow/FeatureFlags.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Level.h"
+#include "game/flow/LevelCompletionAction.h"
 #include "game/flow/LevelWithLongInitialization.h"
 #include "game/timeline/DinoFightLevel.h"
 #include "game/timeline/FightLevel.h"
@@ -30,6 +31,17 @@ class CountingLevel : public Level {
   void handleFinished() override {
     ++finishes;
     if (GameManager::Instance) failuresReportedBeforeFinish = GameManager::Instance->numberOfLevelFailsInARow;
+  }
+};
+
+// Notes the level it finished for, a frame after it was asked.
+class NextFrameAction : public LevelCompletionAction {
+ public:
+  Level* finishedFor = nullptr;
+
+  engine::Routine doHandleLevelFinished(Level& level) override {
+    co_await engine::nextFrame();
+    finishedFor = &level;
   }
 };
 
@@ -135,6 +147,19 @@ TEST_F(LevelTest, DeactivatingALevelClearsTheMainCameraRigTargets) {
   level.object().setActive(false);
   EXPECT_TRUE(rig._targets.empty());
   EXPECT_EQ(otherRig._targets.size(), 1u);
+}
+
+TEST_F(LevelTest, ACompletionActionRunsItsRoutineOnItsOwnObject) {
+  auto& level = *makeObject("Level").addComponent<Level>();
+  auto& action = *makeObject("Confetti", &level.object()).addComponent<NextFrameAction>();
+  auto& stopped = *makeObject("Gone", &level.object()).addComponent<NextFrameAction>();
+  action.handleLevelFinished(level);
+  stopped.handleLevelFinished(level);
+  EXPECT_EQ(action.finishedFor, nullptr);
+  stopped.object().setActive(false);
+  stepFrames(2);
+  EXPECT_EQ(action.finishedFor, &level);
+  EXPECT_EQ(stopped.finishedFor, nullptr);
 }
 
 }  // namespace
