@@ -11,15 +11,10 @@ float PathProgressProvider::getProgress() {
   const VertexPath& path = pathHolder->path();
   pathLength = path.length();
   const float along = path.GetClosestDistanceAlongPath(movedObject->position());
+  // A progressionPathDistance of 0 makes both tests fail, so no division by 0.
   float result = 1.0f;
-  if (along < progressionPathDistance) {
-    const auto r = guard_.divide(*this, "progressionPathDistance", along, progressionPathDistance);
-    if (r) result = *r;
-  }
-  if (along > pathLength - progressionPathDistance) {
-    const auto r = guard_.divide(*this, "progressionPathDistance", pathLength - along, progressionPathDistance);
-    if (r) result = *r;
-  }
+  if (along < progressionPathDistance) result = along / progressionPathDistance;
+  if (along > pathLength - progressionPathDistance) result = (pathLength - along) / progressionPathDistance;
   lastProgress = engine::math::clamp01(result);
   return lastProgress;
 }

@@ -6,7 +6,6 @@
 #include "engine/core/Transform.h"
 #include "game/path/Bendwire.h"
 #include "game/timeline/ProgressProvider.h"
-#include "game/timeline/ZeroDivisorGuard.h"
 
 namespace vandoly {
 
@@ -19,9 +18,6 @@ class PathProgressProvider : public ProgressProvider {
   float lastProgress = 1.0f;             // run-time
 
   float getProgress() override;
-
- private:
-  ZeroDivisorGuard guard_;
 };
 
 }  // namespace vandoly

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneHost.h"
-
 #include "game/timeline/AdditiveProgressProvider.h"
 #include "game/timeline/AndProgressProvider.h"
 #include "game/timeline/CompositeProgressProviderChildrenSetter.h"
@@ -51,15 +50,15 @@ TEST_F(ProgressCompositeTest, StoreTheirLastResult) {
 TEST_F(ProgressCompositeTest, CollectsActiveProvidersOnItsObjectAndDirectChildrenOnly) {
   engine::SceneObject& root = makeObject("Composite");
   root.setActive(false);
-  fixedProvider(root, 0.2f);                          // own object: taken
-  fixedProvider(makeObject("Child", &root), 0.4f);    // direct child: taken
+  fixedProvider(root, 0.2f);                        // own object: taken
+  fixedProvider(makeObject("Child", &root), 0.4f);  // direct child: taken
   engine::SceneObject& inactive = makeObject("Inactive", &root);
   fixedProvider(inactive, 0.0f);
-  inactive.setActive(false);                          // skipped
+  inactive.setActive(false);  // skipped
   fixedProvider(makeObject("Ignored", &root), 0.0f).ignoredByParentCompositeProgressProvider = true;
   engine::SceneObject& nested = makeObject("Nested", &root);
   auto& inner = *nested.addComponent<AndProgressProvider>();  // taken as one member
-  fixedProvider(makeObject("Grandchild", &nested), 0.6f);    // only through the inner composite
+  fixedProvider(makeObject("Grandchild", &nested), 0.6f);     // only through the inner composite
   auto& outer = *root.addComponent<AndProgressProvider>();
   root.setActive(true);
 
