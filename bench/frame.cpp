@@ -1,6 +1,10 @@
 // One frame of a scene of 10,000 objects with three behaviours each and 1,000
 // live routines, against the same updates called in a plain loop. The ratio
-// is the frame loop's overhead (live lists, starts, hooks, routine polling).
+// is the frame loop's overhead (live lists, starts, hooks, routine polling,
+// the guard around each call into game code).
+//
+// Also one invoke of an event with 10,000 component listeners (each bound to
+// its owner's lifetime and guarded) against the same member calls in a loop.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -8,6 +12,7 @@
 #include "bench/support/Ratios.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/runtime/Event.h"
 #include "engine/runtime/RoutineScheduler.h"
 #include "engine/runtime/World.h"
 
@@ -29,6 +34,12 @@ class Counter : public engine::Behaviour {
   void onLateUpdate() override { ticks += 2; }
 };
 
+class Listener : public engine::Behaviour {
+ public:
+  float sum = 0.0f;
+  void hear(float value) { sum += value; }
+};
+
 class Pulser : public engine::Behaviour {
  public:
   float phase = 0.0f;
@@ -44,6 +55,7 @@ class Pulser : public engine::Behaviour {
 const engine::TypeRegistration<Spinner, engine::Behaviour> spinnerType("BenchSpinner");
 const engine::TypeRegistration<Counter, engine::Behaviour> counterType("BenchCounter");
 const engine::TypeRegistration<Pulser, engine::Behaviour> pulserType("BenchPulser");
+const engine::TypeRegistration<Listener, engine::Behaviour> listenerType("BenchListener");
 
 struct Scene {
   engine::World world;
@@ -92,9 +104,41 @@ void PlainLoop(benchmark::State& state) {
   benchmark::DoNotOptimize(scene.spinners.front()->angle);
 }
 
+struct Audience {
+  engine::World world;
+  std::vector<Listener*> listeners;
+  engine::Event<float> event;
+
+  Audience() {
+    world.createScene("Bench");
+    for (int i = 0; i < kObjects; ++i) {
+      Listener* l = engine::SceneObject::create("l")->addComponent<Listener>();
+      listeners.push_back(l);
+      event.add(l, &Listener::hear);
+    }
+  }
+};
+
+void EventInvoke(benchmark::State& state) {
+  Audience audience;
+  for (auto _ : state) audience.event.invoke(0.5f);
+  benchmark::DoNotOptimize(audience.listeners.front()->sum);
+}
+
+void PlainCalls(benchmark::State& state) {
+  Audience audience;
+  for (auto _ : state)
+    for (Listener* l : audience.listeners) l->hear(0.5f);
+  benchmark::DoNotOptimize(audience.listeners.front()->sum);
+}
+
 }  // namespace
 
 BENCHMARK(PlainLoop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WorldFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlainCalls)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EventInvoke)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) { return bench::runWithRatios(argc, argv, {{"WorldFrame", "PlainLoop"}}); }
+int main(int argc, char** argv) {
+  return bench::runWithRatios(argc, argv, {{"WorldFrame", "PlainLoop"}, {"EventInvoke", "PlainCalls"}});
+}

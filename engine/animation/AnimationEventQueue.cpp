@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/CallGuard.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Log.h"
@@ -68,7 +69,7 @@ void AnimationEventQueue::dispatch(SceneObject& target, const Object& owner) {
       const OperationInfo* op = type ? type->findOperation(event.operation) : nullptr;
       if (!op) continue;
       answered = true;
-      op->call(*component, argumentFor(event, op->argument));
+      guardedCall(Ref<Component>(component), [&] { op->call(*component, argumentFor(event, op->argument)); });
       if (targetAlive.expired() || ownerAlive.expired()) return;
     }
     if (!answered && reported_.emplace(clip->name, event.operation).second)

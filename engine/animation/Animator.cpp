@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/animation/AnimationSystem.h"
+#include "engine/core/CallGuard.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Log.h"
@@ -336,7 +337,7 @@ void Animator::handOverRootMotion() {
     const TypeInfo* type = TypeRegistry::instance().find(*behaviour);
     if (!type || !type->overridesRootMotion) continue;
     handledByScript = true;
-    behaviour->onRootMotion();
+    guardedCall(Ref<Behaviour>(behaviour), [&] { behaviour->onRootMotion(); });
     if (alive.expired()) return;
   }
   if (!handledByScript && applyRootMotion && (motion_.position != Vec3(0.0f) || motion_.rotation != identityRotation()))

@@ -1,5 +1,7 @@
 #include "engine/content/AsyncLoad.h"
 
+#include "engine/core/CallGuard.h"
+
 namespace engine {
 
 void AsyncLoad::finish(std::string error) {
@@ -8,7 +10,7 @@ void AsyncLoad::finish(std::string error) {
   error_ = std::move(error);
   std::vector<std::function<void()>> callbacks;
   callbacks.swap(callbacks_);
-  for (auto& callback : callbacks) callback();
+  for (auto& callback : callbacks) guardedCall(nullptr, callback);
 }
 
 void AsyncLoad::whenDone(std::function<void()> callback) {

@@ -22,7 +22,9 @@ class Behaviour : public Component {
 
   bool hasStarted() const { return started_; }
 
-  // Frame callbacks; see engine/README.md for the order within a frame.
+  // Frame callbacks; see engine/README.md for the order within a frame. An
+  // exception escaping any callback is logged naming this behaviour and ends
+  // only that call (core/CallGuard.h).
   virtual void onStart() {}
   virtual void onFixedUpdate() {}
   virtual void onUpdate() {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/core/CallGuard.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 
@@ -15,6 +16,11 @@ SceneHost*& currentHost() {
 }
 
 SceneHost* hostOf(const SceneObject& o) { return o.scene() ? &o.scene()->host() : nullptr; }
+
+// A lifecycle callback; what it throws is logged and the walk goes on.
+void notify(Component& c, void (Component::*callback)()) {
+  guardedCall(Ref<Component>(&c), [&] { (c.*callback)(); });
+}
 
 // Callbacks may add, remove or destroy siblings and components, so walks go
 // over snapshots and skip whatever died meanwhile. Walks nest (a callback may
@@ -109,12 +115,12 @@ bool SceneHost::shouldBeLive(const Component& c) {
 void SceneHost::makeLive(Component& c) {
   c.live_ = true;
   if (c.isBehaviour()) hostOf(c.object())->behaviourBecameLive(static_cast<Behaviour&>(c));
-  c.onActivate();
+  notify(c, &Component::onActivate);
 }
 
 void SceneHost::makeDead(Component& c) {
   c.live_ = false;
-  c.onDeactivate();
+  notify(c, &Component::onDeactivate);
   if (c.isBehaviour()) hostOf(c.object())->behaviourStoppedLive(static_cast<Behaviour&>(c));
 }
 
@@ -128,7 +134,7 @@ void SceneHost::refreshLiveness(Component& c) {
 void SceneHost::activateComponent(Component& c) {
   if (!c.created_) {
     c.created_ = true;
-    c.onCreate();
+    notify(c, &Component::onCreate);
   }
   if (Ref<Component> alive{&c}) refreshLiveness(c);
 }
@@ -179,7 +185,7 @@ void SceneHost::callOnDestroy(SceneObject& o) {
     SceneHost* host = hostOf(o);
     if (c->created_) {
       c->created_ = false;
-      c->onDestroy();
+      notify(*c, &Component::onDestroy);
     }
     if (host && components[i]) host->componentDestroyed(*c);
   }
@@ -214,7 +220,7 @@ void SceneHost::destroyNow(Component& c) {
   if (!self) return;
   if (c.created_) {
     c.created_ = false;
-    c.onDestroy();
+    notify(c, &Component::onDestroy);
   }
   if (!self) return;
   SceneObject& o = c.object();

@@ -9,6 +9,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Matrix.h"
 #include "engine/math/Vector.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
@@ -24,6 +25,7 @@ const TypeRegistration<Camera, Component> registration("Camera", [](auto& t) {
       .field("clearFlags", &Camera::clearFlags)
       .field("backgroundColor", &Camera::backgroundColor)
       .field("cullingMask", &Camera::cullingMask)
+      .field("depth", &Camera::depth)
       .field("targetTexture", &Camera::targetTexture)
       .operation("render", &Camera::render);
 });
@@ -162,6 +164,10 @@ bool Camera::intersects(const std::array<Plane, 6>& planes, const Bounds& worldB
 bool Camera::sees(const Bounds& worldBounds) const { return intersects(frustumPlanes(), worldBounds); }
 
 void Camera::render() {
+  if (RenderBackend* backend = RenderBackend::installed()) {
+    backend->renderCamera(*this);
+    return;
+  }
   RenderTexture* target = targetTexture.get();
   if (!target) return;
   if (clearFlags == CameraClearFlags::Skybox || clearFlags == CameraClearFlags::SolidColor)

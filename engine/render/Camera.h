@@ -1,8 +1,8 @@
 #pragma once
 // A camera: a perspective view from its object's position along its +z
 // (left-handed, y up), with a vertical field of view. It draws into the
-// screen (Screen.h) or into a render texture. Nothing is drawn yet: the
-// conversions, the frustum and clearing a target are real.
+// screen (Screen.h) or into a render texture. What draws is the installed
+// RenderBackend; headless (none installed) only clearing a target happens.
 //
 // Spaces:
 //   viewport  x, y in 0..1 across the view, (0, 0) bottom-left; z is the
@@ -55,6 +55,8 @@ class Camera : public Component {
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;
   Color backgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
   LayerMask cullingMask = LayerMask::everything();
+  // Cameras draw in rising depth: a higher one draws over a lower one.
+  float depth = 0.0f;
   // Draws into this texture instead of the screen; its size gives the
   // aspect and the pixel size.
   Ref<RenderTexture> targetTexture;
@@ -92,9 +94,10 @@ class Camera : public Component {
   bool sees(const Bounds& worldBounds) const;
   static bool intersects(const std::array<Plane, 6>& planes, const Bounds& worldBounds);
 
-  // Draws the view into the target texture. Headless: the target is cleared
-  // as the clear flags say (skybox and solid colour both give the
-  // background colour); without a target nothing happens.
+  // Draws the view into the target texture (or the screen) through the
+  // installed RenderBackend. Headless: the target is cleared as the clear
+  // flags say (skybox and solid colour both give the background colour);
+  // without a target nothing happens.
   void render();
 
   void onActivate() override;

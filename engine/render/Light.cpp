@@ -2,6 +2,7 @@
 
 #include "engine/core/MathCodecs.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 namespace {
@@ -16,4 +17,13 @@ const TypeRegistration<Light, Component> registration("Light", [](auto& t) {
 });
 
 }  // namespace
+
+void Light::onActivate() {
+  if (RenderSystem* system = RenderSystem::current()) system->addLight(*this);
+}
+
+void Light::onDeactivate() {
+  if (RenderSystem* system = RenderSystem::existing()) system->removeLight(*this);
+}
+
 }  // namespace engine

@@ -27,6 +27,10 @@ class Light : public Component {
   float intensity = 1.0f;  // 0 or more
   float range = 10.0f;
   float spotAngle = 30.0f;
+
+  // On the render system's list while live.
+  void onActivate() override;
+  void onDeactivate() override;
 };
 
 }  // namespace engine

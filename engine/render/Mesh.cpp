@@ -42,10 +42,14 @@ std::unique_ptr<Mesh> Mesh::copy(std::string copyName) const {
 
 void Mesh::setVertices(std::vector<Vec3> vertices) {
   vertices_ = std::move(vertices);
+  ++revision_;
   recalculateBounds();
 }
 
-void Mesh::setSubMeshCount(int count) { subMeshes_.resize(static_cast<size_t>(std::max(count, 1))); }
+void Mesh::setSubMeshCount(int count) {
+  subMeshes_.resize(static_cast<size_t>(std::max(count, 1)));
+  ++revision_;
+}
 
 std::optional<std::string> Mesh::trianglesError(const std::vector<int>& indices) const {
   if (indices.size() % 3 != 0)
@@ -67,6 +71,7 @@ void Mesh::setTriangles(std::vector<int> indices, int subMesh) {
     return;
   }
   subMeshes_[static_cast<size_t>(subMesh)] = std::move(indices);
+  ++revision_;
 }
 
 const std::vector<int>& Mesh::getTriangles(int subMesh) const {
@@ -83,6 +88,7 @@ std::vector<int> Mesh::triangles() const {
 void Mesh::setSubMeshes(std::vector<std::vector<int>> subMeshes) {
   subMeshes_ = std::move(subMeshes);
   if (subMeshes_.empty()) subMeshes_.emplace_back();
+  ++revision_;
 }
 
 void Mesh::recalculateBounds() {
@@ -113,6 +119,7 @@ void Mesh::recalculateNormals() {
     }
   for (Vec3& n : sums) n = math::normalized(n);
   normals_ = std::move(sums);
+  ++revision_;
 }
 
 void Mesh::clear() {
@@ -123,6 +130,7 @@ void Mesh::clear() {
   blendShapes_.clear();
   boneWeights_.clear();
   bounds_ = Bounds();
+  ++revision_;
 }
 
 const std::string& Mesh::getBlendShapeName(int shape) const {
@@ -165,6 +173,7 @@ void Mesh::addBlendShapeFrame(const std::string& shapeName, float weight, std::v
   }
   blendShapes_[static_cast<size_t>(index)].frames.push_back(
       BlendShapeFrame{weight, std::move(deltaVertices), std::move(deltaNormals)});
+  ++revision_;
 }
 
 void Mesh::onActivate() {

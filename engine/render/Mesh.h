@@ -85,9 +85,15 @@ class Mesh : public Asset {
   void setVertices(std::vector<Vec3> vertices);  // recalculates the bounds
   int vertexCount() const { return static_cast<int>(vertices_.size()); }
   const std::vector<Vec3>& normals() const { return normals_; }
-  void setNormals(std::vector<Vec3> normals) { normals_ = std::move(normals); }
+  void setNormals(std::vector<Vec3> normals) {
+    normals_ = std::move(normals);
+    ++revision_;
+  }
   const std::vector<Vec2>& uv() const { return uv_; }
-  void setUv(std::vector<Vec2> uv) { uv_ = std::move(uv); }
+  void setUv(std::vector<Vec2> uv) {
+    uv_ = std::move(uv);
+    ++revision_;
+  }
 
   int subMeshCount() const { return static_cast<int>(subMeshes_.size()); }
   // Keeps the lists below the count; new ones start empty. At least 1.
@@ -129,8 +135,14 @@ class Mesh : public Asset {
   void addBlendShapeFrame(const std::string& shapeName, float weight, std::vector<Vec3> deltaVertices,
                           std::vector<Vec3> deltaNormals = {});
   const std::vector<BlendShape>& blendShapes() const { return blendShapes_; }
-  void setBlendShapes(std::vector<BlendShape> shapes) { blendShapes_ = std::move(shapes); }
-  void clearBlendShapes() { blendShapes_.clear(); }
+  void setBlendShapes(std::vector<BlendShape> shapes) {
+    blendShapes_ = std::move(shapes);
+    ++revision_;
+  }
+  void clearBlendShapes() {
+    blendShapes_.clear();
+    ++revision_;
+  }
 
   // ---- skinning ----
   // One per bone of a skinned renderer: the inverse of the bone's
@@ -138,11 +150,18 @@ class Mesh : public Asset {
   const std::vector<Mat4>& bindposes() const { return bindposes_; }
   void setBindposes(std::vector<Mat4> bindposes) { bindposes_ = std::move(bindposes); }
   const std::vector<BoneWeight>& boneWeights() const { return boneWeights_; }
-  void setBoneWeights(std::vector<BoneWeight> weights) { boneWeights_ = std::move(weights); }
+  void setBoneWeights(std::vector<BoneWeight> weights) {
+    boneWeights_ = std::move(weights);
+    ++revision_;
+  }
 
   // What is inconsistent (array lengths, indices, blend-shape deltas), or
   // none for a sound mesh.
   std::optional<std::string> validationError() const;
+
+  // Rises with every change of the geometry, so a drawing backend knows when
+  // its uploaded copy is out of date.
+  unsigned revision() const { return revision_; }
 
   // After a content load: logs what `validationError` finds.
   void onActivate() override;
@@ -158,6 +177,7 @@ class Mesh : public Asset {
   std::vector<BlendShape> blendShapes_;
   std::vector<Mat4> bindposes_;
   std::vector<BoneWeight> boneWeights_;
+  unsigned revision_ = 0;
 };
 
 }  // namespace engine

@@ -4,26 +4,30 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Texture2D.h"
-#include "engine/runtime/Time.h"
 
 namespace engine {
 
 int PaintChannelCounter::count() {
-  recountOncePerFrame();
+  recountWhenChanged();
   return count_;
 }
 
 float PaintChannelCounter::ratio() {
-  recountOncePerFrame();
+  recountWhenChanged();
   return pixels_ > 0 ? static_cast<float>(count_) / static_cast<float>(pixels_) : 0.0f;
 }
 
-void PaintChannelCounter::recountOncePerFrame() {
-  const long frame = Time::frameCount();
-  if (frame == countedFrame_) return;
-  countedFrame_ = frame;
-  count_ = pixels_ = 0;
+void PaintChannelCounter::recountWhenChanged() {
   const Texture2D* t = texture.get();
+  const unsigned revision = t ? t->revision() : 0;
+  if (t == countedTexture_ && revision == countedRevision_ && channel == countedChannel_ &&
+      threshold == countedThreshold_)
+    return;
+  countedTexture_ = t;
+  countedRevision_ = revision;
+  countedChannel_ = channel;
+  countedThreshold_ = threshold;
+  count_ = pixels_ = 0;
   if (!t) return;
   float Color::*const channels[] = {&Color::r, &Color::g, &Color::b, &Color::a};
   float Color::*const value = channels[std::clamp(channel, 0, 3)];

@@ -6,9 +6,8 @@
 //   threshold  a pixel counts as painted when its channel value is above it (0..1)
 //
 // count() is the number of painted pixels, ratio() that number over all the
-// texture's pixels (0 without a texture). Both read the texture at most once a
-// frame: the first call of a frame counts, later calls of that frame reuse it.
-// Cost: one pass over the pixels.
+// texture's pixels (0 without a texture). Cost: one pass over the pixels, only
+// after the texture (its revision()) or the settings changed.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -26,9 +25,13 @@ class PaintChannelCounter : public Component {
   float ratio();
 
  private:
-  void recountOncePerFrame();
+  void recountWhenChanged();
 
-  long countedFrame_ = -1;
+  // What the last count was taken of.
+  const Texture2D* countedTexture_ = nullptr;
+  unsigned countedRevision_ = 0;
+  int countedChannel_ = -1;
+  float countedThreshold_ = 0.0f;
   int count_ = 0;
   int pixels_ = 0;
 };

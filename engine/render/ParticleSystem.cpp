@@ -104,12 +104,14 @@ bool ParticleSystem::isAlive(bool withChildren) const {
 
 void ParticleSystem::onActivate() {
   live_ = true;
+  if (RenderSystem* system = RenderSystem::current()) system->addLiveParticleSystem(*this);
   if (main.playOnActivation) playSelf();
   else refreshSimulation();
 }
 
 void ParticleSystem::onDeactivate() {
   live_ = false;
+  if (RenderSystem* system = RenderSystem::existing()) system->removeLiveParticleSystem(*this);
   refreshSimulation();
 }
 
@@ -134,7 +136,7 @@ void ParticleSystem::add(int count) {
   const int room = std::max(main.maxParticles, 0) - count_;
   count = std::min(count, room);
   if (count <= 0 || !(main.startLifetime > 0.0f)) return;
-  batches_.push_back({age_ + main.startLifetime, count});
+  batches_.push_back({age_, age_ + main.startLifetime, count});
   count_ += count;
 }
 

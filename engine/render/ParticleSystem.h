@@ -75,13 +75,18 @@ class ParticleSystem : public Component {
   // One frame of `dt` seconds of scaled time, from the render system.
   void advance(float dt);
 
- private:
-  enum class State { Stopped, Playing, Paused };
-  // Particles emitted in one step, all dying at once.
+  // Particles emitted in one step, all born and dying at once, on the
+  // system's own clock (`age`): what a drawing backend places.
   struct Batch {
+    double birth;
     double death;
     int count;
   };
+  const std::vector<Batch>& batches() const { return batches_; }
+  double age() const { return age_; }
+
+ private:
+  enum class State { Stopped, Playing, Paused };
 
   std::vector<ParticleSystem*> family(bool withChildren);
   void playSelf();

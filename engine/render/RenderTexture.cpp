@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/RenderBackend.h"
 
 namespace engine {
 namespace {
@@ -25,10 +26,18 @@ void RenderTexture::setSize(int width, int height) {
 }
 
 void RenderTexture::clear(const Color& color) {
+  drawn_ = false;
   pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), color.toBytes());
 }
 
+void RenderTexture::sync() const {
+  if (!drawn_) return;
+  drawn_ = false;
+  if (RenderBackend* backend = RenderBackend::installed()) backend->readTarget(*this, pixels_);
+}
+
 Color RenderTexture::getPixel(int x, int y) const {
+  sync();
   if (pixels_.empty() || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear;
   return Color::fromBytes(pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)]);
 }

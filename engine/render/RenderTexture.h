@@ -30,12 +30,19 @@ class RenderTexture : public Texture {
   void setHeight(int height) { setSize(width_, height); }
   void setDepth(int depth) { depth_ = depth; }
 
-  bool isCreated() const { return !pixels_.empty(); }
-  void release() { pixels_ = {}; }
+  bool isCreated() const { return drawn_ || !pixels_.empty(); }
+  void release() {
+    pixels_ = {};
+    drawn_ = false;
+  }
 
   void clear(const Color& color);
   // Transparent black outside the image or before the first draw.
   Color getPixel(int x, int y) const;
+
+  // Called by the drawing backend after it drew into this target: the
+  // pixels are read back from it on the next read.
+  void markDrawn() { drawn_ = true; }
 
   static RenderTexture* active() { return active_.get(); }
   static void setActive(RenderTexture* target) { active_ = target; }
@@ -44,7 +51,11 @@ class RenderTexture : public Texture {
   int width_ = 256;
   int height_ = 256;
   int depth_ = 24;
-  std::vector<Color32> pixels_;
+  // Pulls what the backend drew, once per draw.
+  void sync() const;
+
+  mutable std::vector<Color32> pixels_;
+  mutable bool drawn_ = false;
 
   static inline Ref<RenderTexture> active_;
 };

@@ -41,6 +41,14 @@ std::vector<Material*> Renderer::materials() {
 
 Material* Renderer::material() { return materials_.ownCopy(0, kCopySuffix); }
 
+void Renderer::onActivate() {
+  if (RenderSystem* system = RenderSystem::current()) system->addRenderer(*this);
+}
+
+void Renderer::onDeactivate() {
+  if (RenderSystem* system = RenderSystem::existing()) system->removeRenderer(*this);
+}
+
 bool Renderer::isVisibleTo(const Camera& camera) const {
   if (!enabled || !object().activeInHierarchy()) return false;
   if (!camera.enabled || !camera.object().activeInHierarchy() || !camera.cullingMask.contains(object().layer()))

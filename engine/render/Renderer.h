@@ -57,6 +57,10 @@ class Renderer : public Component {
   bool isVisible() const;
   bool isVisibleTo(const Camera& camera) const;
 
+  // On the render system's list while live (what a drawing backend walks).
+  void onActivate() override;
+  void onDeactivate() override;
+
  private:
   friend struct RendererFields;
   AssetSlots<Material> materials_;

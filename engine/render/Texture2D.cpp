@@ -64,6 +64,7 @@ Color32 Texture2D::stored(const Color& color) const {
 void Texture2D::setPixel(int x, int y, const Color& color) {
   if (!inside(x, y)) return;
   pixels_[pixelIndex(x, y)] = stored(color);
+  ++revision_;
 }
 
 std::vector<Color> Texture2D::getPixels() const {
@@ -83,6 +84,7 @@ bool Texture2D::fits(size_t count, const char* call) const {
 void Texture2D::setPixels(const std::vector<Color>& pixels) {
   if (!fits(pixels.size(), "setPixels")) return;
   for (size_t i = 0; i < pixels.size(); ++i) pixels_[i] = stored(pixels[i]);
+  ++revision_;
 }
 
 void Texture2D::setPixels32(const std::vector<Color32>& pixels) {
@@ -90,6 +92,7 @@ void Texture2D::setPixels32(const std::vector<Color32>& pixels) {
   pixels_ = pixels;
   if (format_ == TextureFormat::RGB24)
     for (Color32& p : pixels_) p.a = 255;
+  ++revision_;
 }
 
 int Texture2D::channels() const { return format_ == TextureFormat::RGB24 ? 3 : 4; }
@@ -115,6 +118,7 @@ bool Texture2D::loadImage(std::span<const std::uint8_t> file) {
 bool Texture2D::load(std::span<const std::uint8_t> file, std::string& error) {
   std::optional<image::Image> decoded = image::decode(file, error);
   if (!decoded) return false;
+  ++revision_;
   const int c = decoded->channels;
   width_ = decoded->width;
   height_ = decoded->height;

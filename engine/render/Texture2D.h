@@ -66,6 +66,10 @@ class Texture2D : public Texture {
   // error without an active render texture.
   void readPixels(int x, int y, int w, int h, int destX, int destY);
 
+  // Rises with every pixel change, so a drawing backend knows when its
+  // uploaded copy is out of date.
+  unsigned revision() const { return revision_; }
+
  private:
   bool load(std::span<const std::uint8_t> file, std::string& error);
   bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
@@ -84,6 +88,7 @@ class Texture2D : public Texture {
   int height_ = 0;
   TextureFormat format_ = TextureFormat::RGBA32;
   std::vector<Color32> pixels_;
+  unsigned revision_ = 0;
 };
 
 }  // namespace engine

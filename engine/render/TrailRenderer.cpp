@@ -30,10 +30,12 @@ Vec3 TrailRenderer::getPosition(int index) const {
 }
 
 void TrailRenderer::onActivate() {
+  Renderer::onActivate();
   if (RenderSystem* system = RenderSystem::current()) system->addTrail(*this);
 }
 
 void TrailRenderer::onDeactivate() {
+  Renderer::onDeactivate();
   if (RenderSystem* system = RenderSystem::existing()) system->removeTrail(*this);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/runtime/ListenerList.h"
 
+#include "engine/core/CallGuard.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -54,11 +55,13 @@ void invokePersistentCall(const PersistentCall& call, const OperationArgument& d
     Log::error("Listener call skipped: no operation \"" + call.operation + "\" on its target");
     return;
   }
-  try {
-    op->call(*receiver, op->argument == ArgumentKind::None ? OperationArgument{} : argument);
-  } catch (const FieldError& e) {
-    Log::error(std::string("Listener call \"") + call.operation + "\" skipped: " + e.what());
-  }
+  guardedCall(Ref<Object>(receiver), [&] {
+    try {
+      op->call(*receiver, op->argument == ArgumentKind::None ? OperationArgument{} : argument);
+    } catch (const FieldError& e) {
+      Log::error(std::string("Listener call \"") + call.operation + "\" skipped: " + e.what());
+    }
+  });
 }
 
 void PersistentCallCodec::read(const Json& j, std::vector<PersistentCall>& calls, ReadContext& ctx) {

@@ -2,7 +2,8 @@
 // Editor-set listener lists: an Event plus calls that content names (target,
 // operation, optional constant argument). Persistent calls run first, in
 // order, then the run-time listeners. A call whose target is gone, or whose
-// operation does not exist, is logged with its name and skipped.
+// operation does not exist, is logged with its name and skipped; one that
+// throws is logged and the calls after it still run.
 //
 // Content form (a field of type ListenerList<...>):
 //   "onOpened": [ { "target": "#Door", "operation": "Door.open" },

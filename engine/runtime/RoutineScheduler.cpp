@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CallGuard.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 
@@ -47,13 +48,8 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
 }
 
 void Routine::promise_type::unhandled_exception() {
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    Log::exception(std::string("Routine ended by an exception: ") + e.what());
-  } catch (...) {
-    Log::exception("Routine ended by an unknown exception");
-  }
+  // Never rethrown: the coroutine frame is past the point of going on.
+  CallGuard::logCurrentException(entry ? entry->owner.get() : nullptr, "Routine ended by ");
   if (entry) entry->stopped = true;
 }
 
@@ -204,7 +200,12 @@ bool RoutineScheduler::waitSatisfied(const RoutineEntry& e, WaitKind phaseKind) 
     case WaitKind::Frame: return laterFrame;
     case WaitKind::ScaledSeconds: return laterFrame && c.time + kTimeTolerance >= e.resumeAt;
     case WaitKind::RealSeconds: return laterFrame && c.realTime + kTimeTolerance >= e.resumeAt;
-    case WaitKind::Condition: return laterFrame && w.condition && w.condition();
+    case WaitKind::Condition: {
+      // A condition that throws is logged, counts as not met and is asked again next frame.
+      bool met = false;
+      if (laterFrame && w.condition) guardedCall(e.owner, [&] { met = w.condition(); });
+      return met;
+    }
     case WaitKind::EndOfFrame: return !e.requestedDuringEndOfFrame || laterFrame;
     case WaitKind::FixedStep: return fixedSteps_ > e.requestFixedStep;
     case WaitKind::OtherRoutine: break;
@@ -255,9 +256,10 @@ void RoutineScheduler::runDelayedCalls() {
   for (size_t i = 0; i < count; ++i) {
     if (calls_[i].cancelled || !calls_[i].owner || calls_[i].dueTime > now + kTimeTolerance) continue;
     std::function<void()> fn = calls_[i].fn;
+    const Ref<Behaviour> owner = calls_[i].owner;
     if (calls_[i].rate < 0.0f) calls_[i].cancelled = true;
     else calls_[i].dueTime += std::max(calls_[i].rate, 1e-4f);
-    fn();
+    guardedCall(owner, fn);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CallGuard.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -135,21 +136,32 @@ void World::runStarts() {
     for (Ref<Behaviour>& b : batch) {
       if (!b || b->started_ || !b->inFrameLists_) continue;
       b->started_ = true;
-      b->onStart();
+      guardedCall(b, [&] { b->onStart(); });
     }
   }
 }
 
 void World::runBehaviours(Callback callback) {
   std::vector<Behaviour*>& list = live_[static_cast<size_t>(callback)];
-  size_t count = list.size();
-  for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = list[i];
-    if (!b || !b->started_) continue;
-    switch (callback) {
-      case Callback::FixedUpdate: b->onFixedUpdate(); break;
-      case Callback::Update: b->onUpdate(); break;
-      case Callback::LateUpdate: b->onLateUpdate(); break;
+  const size_t count = list.size();
+  // The hottest walk of the frame: one guard around the whole loop, which
+  // resumes after the behaviour that threw. A behaviour still in its slot is
+  // alive; one that left it during its call is not named.
+  size_t i = 0;
+  while (i < count) {
+    try {
+      for (; i < count; ++i) {
+        Behaviour* b = list[i];
+        if (!b || !b->started_) continue;
+        switch (callback) {
+          case Callback::FixedUpdate: b->onFixedUpdate(); break;
+          case Callback::Update: b->onUpdate(); break;
+          case Callback::LateUpdate: b->onLateUpdate(); break;
+        }
+      }
+    } catch (...) {
+      CallGuard::handleCurrentException(list[i]);
+      ++i;
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "engine/services/SocialSimulator.h"
 
+#include "engine/core/CallGuard.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -33,7 +34,7 @@ void SocialSimulator::deliver() {
   // The callback may initialise again, which sets new callbacks.
   std::function<void()> completed = std::move(completed_);
   completed_ = nullptr;
-  if (completed) completed();
+  if (completed) guardedCall(nullptr, completed);
 }
 
 void SocialSimulator::activateApp() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CallGuard.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Vector.h"
 #include "engine/runtime/Time.h"
@@ -16,7 +17,7 @@ constexpr float kMultiClickSeconds = 0.3f;
 
 // Calls every live handler H on `target`, in component order. Handlers may
 // change the object's components or destroy it: the walk goes over a
-// snapshot and skips whatever died.
+// snapshot and skips whatever died; one that throws is logged, the rest run.
 template <typename H>
 bool isLiveHandler(const Component& c) {
   return dynamic_cast<const H*>(&c) && c.isActiveAndEnabled();
@@ -29,7 +30,8 @@ bool execute(SceneObject* target, F&& call) {
   for (auto& c : target->components())
     if (isLiveHandler<H>(*c)) handlers.emplace_back(c.get());
   for (Ref<Component>& c : handlers)
-    if (Component* live = c.get(); live && live->isActiveAndEnabled()) call(*dynamic_cast<H*>(live));
+    if (Component* live = c.get(); live && live->isActiveAndEnabled())
+      guardedCall(c, [&] { call(*dynamic_cast<H*>(live)); });
   return !handlers.empty();
 }
 

@@ -73,6 +73,7 @@ class EventSystem : public WorldSystem {
   const PointerEventData* pointer(int pointerId) const;
 
   // Canvases register themselves while live.
+  const std::vector<Canvas*>& canvases() const { return canvases_.items(); }
   void addCanvas(Canvas& canvas);
   void removeCanvas(Canvas& canvas);
 

@@ -58,9 +58,11 @@ float Text::preferredHeight() {
   return TextMetrics::totalHeight(TextMetrics::layout(runs(), static_cast<float>(fontSize), width, lineSpacing));
 }
 
-int Text::lineCount() {
+int Text::lineCount() { return static_cast<int>(glyphLines().size()); }
+
+std::vector<TextMetrics::GlyphLine> Text::glyphLines() {
   const float size = static_cast<float>(fontSizeUsedForBestFit()) / pixelsPerUnit();
-  return static_cast<int>(TextMetrics::layout(runs(), size, wrapWidth(rectTransform().rect()), lineSpacing).size());
+  return TextMetrics::layoutGlyphs(runs(), size, wrapWidth(rectTransform().rect()), lineSpacing);
 }
 
 namespace {

@@ -109,6 +109,8 @@ class Text : public Graphic {
   float preferredHeight();
   // Lines at the size actually used (best fit or fontSize).
   int lineCount();
+  // Those lines with their characters placed, in canvas units.
+  std::vector<TextMetrics::GlyphLine> glyphLines();
 
  private:
   bool fitsAt(const std::vector<TextRun>& runs, float size, const Rect& rect) const;

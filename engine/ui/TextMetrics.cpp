@@ -6,11 +6,7 @@
 namespace engine {
 namespace {
 
-struct Glyph {
-  std::uint32_t codePoint;
-  float width;
-  float size;
-};
+using Glyph = TextMetrics::PlacedGlyph;
 
 // Decodes UTF-8 leniently: a broken sequence counts as one character per byte.
 std::vector<std::uint32_t> codePoints(std::string_view text) {
@@ -47,32 +43,35 @@ float TextMetrics::advance(std::uint32_t c, bool bold) {
   return bold ? em * kBoldWidening : em;
 }
 
-std::vector<TextMetrics::Line> TextMetrics::layout(const std::vector<TextRun>& runs, float fontSize, float wrapWidth,
-                                                   float lineSpacing) {
+std::vector<TextMetrics::GlyphLine> TextMetrics::layoutGlyphs(const std::vector<TextRun>& runs, float fontSize,
+                                                              float wrapWidth, float lineSpacing) {
   const float lineFactor = kLineHeight * lineSpacing;
-  std::vector<Line> lines;
+  std::vector<GlyphLine> lines;
   std::vector<Glyph> current;  // the glyphs of the line being filled
   float width = 0.0f;
 
-  auto lineOf = [&](const std::vector<Glyph>& glyphs, float w) {
-    float size = glyphs.empty() ? fontSize : 0.0f;
-    for (const Glyph& g : glyphs) size = std::max(size, g.size);
-    return Line{w, size * lineFactor};
-  };
   auto finishLine = [&] {
-    lines.push_back(lineOf(current, width));
+    float size = current.empty() ? fontSize : 0.0f;
+    float x = 0.0f;
+    for (Glyph& g : current) {
+      size = std::max(size, g.size);
+      g.x = x;
+      x += g.width;
+    }
+    lines.push_back(GlyphLine{std::move(current), width, size * lineFactor});
     current.clear();
     width = 0.0f;
   };
 
-  for (const TextRun& run : runs) {
+  for (size_t r = 0; r < runs.size(); ++r) {
+    const TextRun& run = runs[r];
     const float size = fontSize * run.style.sizeScale;
     for (std::uint32_t c : codePoints(run.text)) {
       if (c == '\n') {
         finishLine();
         continue;
       }
-      const Glyph g{c, advance(c, run.style.bold) * size, size};
+      const Glyph g{c, 0.0f, advance(c, run.style.bold) * size, size, static_cast<int>(r)};
       if (wrapWidth > 0.0f && width + g.width > wrapWidth + 1e-4f && !current.empty()) {
         if (c == ' ') {
           finishLine();  // the space at the break goes
@@ -100,6 +99,14 @@ std::vector<TextMetrics::Line> TextMetrics::layout(const std::vector<TextRun>& r
     }
   }
   finishLine();
+  return lines;
+}
+
+std::vector<TextMetrics::Line> TextMetrics::layout(const std::vector<TextRun>& runs, float fontSize, float wrapWidth,
+                                                   float lineSpacing) {
+  std::vector<Line> lines;
+  for (const GlyphLine& line : layoutGlyphs(runs, fontSize, wrapWidth, lineSpacing))
+    lines.push_back({line.width, line.height});
   return lines;
 }
 

@@ -32,11 +32,30 @@ class TextMetrics {
     float height = 0.0f;
   };
 
+  // One character of a laid-out line: where its cell starts (from the
+  // line's left end), how wide it is, its font size and the run it is of.
+  struct PlacedGlyph {
+    std::uint32_t codePoint = 0;
+    float x = 0.0f;
+    float width = 0.0f;
+    float size = 0.0f;
+    int run = 0;
+  };
+  struct GlyphLine {
+    std::vector<PlacedGlyph> glyphs;
+    float width = 0.0f;
+    float height = 0.0f;
+  };
+
   // The width of one character at font size 1.
   static float advance(std::uint32_t codePoint, bool bold);
   // Lines of the runs at `fontSize`; a wrapWidth of 0 or less never wraps.
   static std::vector<Line> layout(const std::vector<TextRun>& runs, float fontSize, float wrapWidth,
                                   float lineSpacing = 1.0f);
+  // The same lines with their characters placed (what drawing text uses,
+  // so a drawn text breaks where best fit and preferred sizes say).
+  static std::vector<GlyphLine> layoutGlyphs(const std::vector<TextRun>& runs, float fontSize, float wrapWidth,
+                                             float lineSpacing = 1.0f);
   static float widestLine(const std::vector<Line>& lines);
   static float totalHeight(const std::vector<Line>& lines);
 };

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Scene.h"
-#include "engine/core/SceneHost.h"
+#include "engine/core/SceneObject.h"
 #include "engine/math/Matrix.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasOrder.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -171,30 +171,12 @@ class Walk {
   int& order_;
 };
 
-// Scene, then sibling indices from the root: the hierarchy order of roots.
-std::vector<int> hierarchyPath(const SceneObject& object) {
-  std::vector<int> path;
-  for (const SceneObject* o = &object; o; o = o->parent()) path.push_back(o->transform().siblingIndex());
-  if (SceneHost* host = SceneHost::current()) {
-    const auto scenes = host->scenes();
-    path.push_back(static_cast<int>(std::find(scenes.begin(), scenes.end(), object.scene()) - scenes.begin()));
-  }
-  std::reverse(path.begin(), path.end());
-  return path;
-}
-
 }  // namespace
 
 std::vector<UiRaycastHit> UiRaycaster::raycastAll(const std::vector<Canvas*>& canvases, Vec2 screenPoint) {
-  std::vector<std::pair<std::vector<int>, Canvas*>> roots;
-  for (Canvas* canvas : canvases)
-    if (canvas->isActiveAndEnabled() && canvas->isRootCanvas())
-      roots.emplace_back(hierarchyPath(canvas->object()), canvas);
-  std::sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-
   std::vector<Candidate> found;
   int order = 0;
-  for (auto& [path, canvas] : roots) {
+  for (Canvas* canvas : rootCanvasesInHierarchyOrder(canvases)) {
     Walk walk(screenPoint, *canvas, found, order);
     if (walk.seen()) walk.root(*canvas);
   }

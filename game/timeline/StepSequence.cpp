@@ -46,13 +46,15 @@ Animator* StepSequence::getAnimator() {
 }
 
 void StepSequence::initializeSequence() {
+  // Without authored links this writes them, so the point scans below walk
+  // the whole chain.
+  const std::vector<Step*> steps = getSteps();
   scanCameraStepPoints();
   scanDraggableStepPoints();
   const std::vector<CustomBehaviorStepPoint*> custom = getCustomBehaviorStepPoints();
   customBehaviorStepPoints_.assign(custom.begin(), custom.end());
   calculateGlobalTimes();
   duration = calculateDuration();
-  const std::vector<Step*> steps = getSteps();
   for (size_t i = 0; i + 1 < steps.size(); ++i) steps[i]->setNext(*steps[i + 1]);
 }
 
@@ -140,7 +142,11 @@ void StepSequence::scanCameraStepPoints() {
   cameraStepPoints_.assign(points.begin(), points.end());
 }
 
-void StepSequence::scanDraggableStepPoints() { linkInOrder(getDraggableStepPoints()); }
+void StepSequence::scanDraggableStepPoints() {
+  const std::vector<DraggableStepPoint*> points = getDraggableStepPoints();
+  linkInOrder(points);
+  draggableStepPoints_.assign(points.begin(), points.end());
+}
 
 CameraStepPoint* StepSequence::getActiveCameraStepPoint(float globalTime) {
   CameraStepPoint* active = nullptr;

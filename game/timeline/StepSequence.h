@@ -54,6 +54,11 @@ class StepSequence : public engine::Behaviour {
   std::vector<CameraStepPoint*> getCameraStepPoints();
   std::vector<CustomBehaviorStepPoint*> getCustomBehaviorStepPoints();
   std::vector<DraggableStepPoint*> getDraggableStepPoints();
+  // The chain's draggable points as last scanned, in chain order; the
+  // player's updater reads them every frame.
+  const std::vector<engine::Ref<DraggableStepPoint>>& draggableStepPointsOfChain() const {
+    return draggableStepPoints_;
+  }
   void scanCameraStepPoints();
   void scanDraggableStepPoints();
   // The last camera point whose range holds the global time, or none.
@@ -84,6 +89,7 @@ class StepSequence : public engine::Behaviour {
   // The chain's points as last initialised, for the per-frame handleStepMoved.
   std::vector<engine::Ref<CameraStepPoint>> cameraStepPoints_;
   std::vector<engine::Ref<CustomBehaviorStepPoint>> customBehaviorStepPoints_;
+  std::vector<engine::Ref<DraggableStepPoint>> draggableStepPoints_;
 };
 
 }  // namespace vandoly

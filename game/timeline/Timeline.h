@@ -30,9 +30,9 @@ class Timeline : public engine::Behaviour {
   // At the very end (1) no step matches and nothing is posed.
   void setTime(float newTime, bool isNormalized, bool force);
   float getGlobalTime() const;  // seconds
+  float sequenceDuration() const;
 
  private:
-  float sequenceDuration() const;
   void poseStepAt(float normalizedTime, bool looped);
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CallGuard.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -152,13 +153,16 @@ void ContactTracker::deliverTo(Collider& self, Collider& other, const Pair& pair
   const Ref<Collider> otherRef(&other);
   if (pair.trigger) {
     for (size_t i = 0; i < receivers_.size(); ++i) {
-      Behaviour* r = receivers_[i].get();
+      const Ref<Behaviour> receiver = receivers_[i];
+      Behaviour* r = receiver.get();
       if (!r || !otherRef || !r->object().activeInHierarchy()) continue;
-      switch (phase) {
-        case Phase::Enter: r->onTriggerEnter(other); break;
-        case Phase::Stay: r->onTriggerStay(other); break;
-        case Phase::Exit: r->onTriggerExit(other); break;
-      }
+      guardedCall(receiver, [&] {
+        switch (phase) {
+          case Phase::Enter: r->onTriggerEnter(other); break;
+          case Phase::Stay: r->onTriggerStay(other); break;
+          case Phase::Exit: r->onTriggerExit(other); break;
+        }
+      });
     }
     return;
   }
@@ -177,13 +181,16 @@ void ContactTracker::deliverTo(Collider& self, Collider& other, const Pair& pair
     }
   }
   for (size_t i = 0; i < receivers_.size(); ++i) {
-    Behaviour* r = receivers_[i].get();
+    const Ref<Behaviour> receiver = receivers_[i];
+    Behaviour* r = receiver.get();
     if (!r || !r->object().activeInHierarchy()) continue;
-    switch (phase) {
-      case Phase::Enter: r->onCollisionEnter(c); break;
-      case Phase::Stay: r->onCollisionStay(c); break;
-      case Phase::Exit: r->onCollisionExit(c); break;
-    }
+    guardedCall(receiver, [&] {
+      switch (phase) {
+        case Phase::Enter: r->onCollisionEnter(c); break;
+        case Phase::Stay: r->onCollisionStay(c); break;
+        case Phase::Exit: r->onCollisionExit(c); break;
+      }
+    });
   }
 }
 

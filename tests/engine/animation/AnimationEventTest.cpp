@@ -1,6 +1,7 @@
 // Clip events calling named operations on the animated object.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,15 @@ class Destroyer : public Behaviour {
 
 const TypeRegistration<Destroyer, Behaviour> destroyerType("AnimationEventTest.Destroyer",
                                                            [](auto& t) { t.operation("flip", &Destroyer::boom); });
+
+// Answers the clip's "flip" before the page turner and fails.
+class JammedTurner : public Behaviour {
+ public:
+  void flip() { throw std::runtime_error("jammed"); }
+};
+
+const TypeRegistration<JammedTurner, Behaviour> jammedType("AnimationEventTest.JammedTurner",
+                                                           [](auto& t) { t.operation("flip", &JammedTurner::flip); });
 
 class AnimationEvents : public AnimationRig {
  protected:
@@ -87,6 +97,18 @@ TEST_F(AnimationEvents, AReceiverMayDestroyTheAnimatedObject) {
   a->update(0.1f);
   stepFrames(1);  // nothing left to touch
   SUCCEED();
+}
+
+TEST_F(AnimationEvents, AReceiverThatThrowsIsLoggedAndTheOthersStillHearTheEvent) {
+  SceneObject& book = makeObject("Book", &hero);
+  book.addComponent<JammedTurner>();
+  auto* after = book.addComponent<PageTurner>();
+  auto* a = book.addComponent<Animator>();
+  a->setController(controller);
+  a->play("Walk", 0, 0.0f);
+  a->update(0.1f);
+  EXPECT_EQ(after->calls, (std::vector<std::string>{"flip"}));
+  EXPECT_TRUE(log.contains("runtime_error in AnimationEventTest.JammedTurner on Hero/Book: jammed"));
 }
 
 }  // namespace

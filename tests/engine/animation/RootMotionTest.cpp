@@ -2,6 +2,8 @@
 // that take the motion over.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Rotation.h"
 #include "tests/engine/animation/AnimationRig.h"
@@ -29,9 +31,16 @@ class MoveParentToRoot : public Behaviour {
 
 class UnrelatedBehaviour : public Behaviour {};
 
+// Takes the motion over and fails every time.
+class BrokenRootMotion : public Behaviour {
+ public:
+  void onRootMotion() override { throw std::runtime_error("no ground"); }
+};
+
 const TypeRegistration<RootMotionCatcher, Behaviour> catcherType("RootMotionTest.Catcher");
 const TypeRegistration<MoveParentToRoot, Behaviour> moverType("RootMotionTest.MoveParentToRoot");
 const TypeRegistration<UnrelatedBehaviour, Behaviour> unrelatedType("RootMotionTest.Unrelated");
+const TypeRegistration<BrokenRootMotion, Behaviour> brokenType("RootMotionTest.Broken");
 
 class RootMotion : public AnimationRig {
  protected:
@@ -141,6 +150,14 @@ TEST_F(RootMotion, ADisabledAnimatorHandsNothingOverInTheFrame) {
   animator->setEnabled(false);
   stepFrames(2);
   EXPECT_EQ(catcher->calls, 0);
+}
+
+TEST_F(RootMotion, AHandlerThatThrowsIsLoggedAndTheNextHandlerStillTakesTheMotion) {
+  hero.addComponent<BrokenRootMotion>();
+  auto* catcher = hero.addComponent<RootMotionCatcher>();
+  stepFrames(2);
+  EXPECT_EQ(catcher->calls, 2);
+  EXPECT_EQ(log.count("runtime_error in RootMotionTest.Broken on Hero: no ground"), 2);  // called again each frame
 }
 
 }  // namespace

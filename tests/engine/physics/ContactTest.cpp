@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "tests/engine/physics/PhysicsTest.h"
@@ -230,6 +232,33 @@ TEST_F(ContactTest, EachColliderOfABodyMakesItsOwnPair) {
   }
   EXPECT_NEAR(table.transform().position().y, 1.0f, 0.02f);  // standing on both legs
   EXPECT_NEAR(table.transform().position().x, 0.0f, 0.02f);
+}
+
+// Throws from every contact callback before the recorder beside it hears it.
+class BrokenReceiver : public Behaviour {
+ public:
+  void onCollisionEnter(const Collision&) override { throw std::runtime_error("no landing"); }
+  void onTriggerEnter(Collider&) override { throw std::runtime_error("no entry"); }
+};
+
+TEST_F(ContactTest, AReceiverThatThrowsIsLoggedAndTheReceiversAfterItStillHear) {
+  makeFloor();
+  SceneObject& gate = makeObject("gate");
+  gate.transform().setPosition(Vec3(0.0f, 2.0f, 0.0f));
+  auto* volume = gate.addComponent<BoxCollider>();
+  volume->setIsTrigger(true);
+  gate.addComponent<BrokenReceiver>();
+  auto* gateLog = gate.addComponent<ContactRecorder>();
+  SceneObject& ball = makeBall(Vec3(0.0f, 4.0f, 0.0f));
+  ball.addComponent<BrokenReceiver>();
+  auto* ballLog = ball.addComponent<ContactRecorder>();
+
+  steps(60);
+  EXPECT_EQ(gateLog->count("TriggerEnter"), 1);
+  EXPECT_EQ(ballLog->count("TriggerEnter"), 1);
+  EXPECT_EQ(ballLog->count("CollisionEnter"), 1);
+  EXPECT_TRUE(log.contains("runtime_error in BrokenReceiver on gate: no entry"));
+  EXPECT_TRUE(log.contains("runtime_error in BrokenReceiver on ball: no landing"));
 }
 
 }  // namespace

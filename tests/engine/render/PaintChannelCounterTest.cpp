@@ -25,21 +25,19 @@ TEST_F(PaintChannelCounterTest, CountsPixelsAboveTheThresholdOfItsChannel) {
   texture->setPixel(1, 0, Color(0.6f, 0.9f, 0.0f, 1.0f));
   texture->setPixel(2, 0, Color(0.4f, 0.0f, 0.0f, 1.0f));  // below the threshold
   counter->texture = texture.get();
-  stepFrames(1);
   EXPECT_EQ(counter->count(), 2);
   EXPECT_FLOAT_EQ(counter->ratio(), 2.0f / 20.0f);
   counter->channel = 1;
-  stepFrames(1);
   EXPECT_EQ(counter->count(), 1);
 }
 
-TEST_F(PaintChannelCounterTest, CountsOnceAFrame) {
+TEST_F(PaintChannelCounterTest, SeesEveryPaintStrokeAtOnce) {
   counter->texture = texture.get();
   EXPECT_EQ(counter->count(), 0);
   texture->setPixel(3, 4, Color::red);
-  EXPECT_EQ(counter->count(), 0) << "same frame: the earlier count";
-  stepFrames(1);
   EXPECT_EQ(counter->count(), 1);
+  counter->threshold = 1.0f;
+  EXPECT_EQ(counter->count(), 0);
 }
 
 }  // namespace

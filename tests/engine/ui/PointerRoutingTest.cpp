@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,14 @@ class Recorder : public Behaviour,
 };
 
 const TypeRegistration<Recorder, Behaviour> recorderType("PointerRecorder");
+
+// Fails on every press, before the recorder beside it.
+class FailingPress : public Behaviour, public PointerDownHandler {
+ public:
+  void onPointerDown(PointerEventData&) override { throw std::runtime_error("stuck"); }
+};
+
+const TypeRegistration<FailingPress, Behaviour> failingType("FailingPress");
 
 class PointerRoutingTest : public testing::UiTest {
  protected:
@@ -281,6 +290,15 @@ TEST_F(PointerRoutingTest, WorldCameraNeededForWorldCanvas) {
   recorded("Sign", world, {0, 0}, {100, 100});
   // No camera in the scene: a world canvas cannot be seen, so nothing is hit.
   EXPECT_FALSE(events.raycast({50, 50}).isValid());
+}
+
+TEST_F(PointerRoutingTest, AHandlerThatThrowsIsLoggedAndTheRestOfThePointerGoesOn) {
+  Image& target = makeElement("Target", canvas, {0, 0}, {100, 100});
+  target.object().addComponent<FailingPress>();
+  target.object().addComponent<Recorder>();
+  tap({10, 10});
+  EXPECT_EQ(take(), (Events{"Target:enter", "Target:down", "Target:up", "Target:click", "Target:exit"}));
+  EXPECT_TRUE(log.contains("runtime_error in FailingPress on Canvas/Target: stuck"));
 }
 
 }  // namespace

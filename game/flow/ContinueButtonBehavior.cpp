@@ -1,0 +1,11 @@
+#include "game/flow/ContinueButtonBehavior.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace vandoly {
+namespace {
+
+const engine::TypeRegistration<ContinueButtonBehavior, engine::Behaviour> registration("ContinueButtonBehavior");
+
+}  // namespace
+}  // namespace vandoly

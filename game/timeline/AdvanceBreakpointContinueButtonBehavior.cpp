@@ -1,0 +1,16 @@
+#include "game/timeline/AdvanceBreakpointContinueButtonBehavior.h"
+
+#include "game/timeline/BreakpointStepPoint.h"
+
+namespace vandoly {
+
+void AdvanceBreakpointContinueButtonBehavior::handleButtonClicked(engine::Button*) {
+  startRoutine(doAdvanceNextFrame());
+}
+
+engine::Routine AdvanceBreakpointContinueButtonBehavior::doAdvanceNextFrame() {
+  co_await engine::nextFrame();
+  if (breakpoint) breakpoint->handleContinueButtonClicked();
+}
+
+}  // namespace vandoly

@@ -1,0 +1,20 @@
+#pragma once
+// Base of the components beside an IK or ragdoll step point that adjust it
+// while it builds its content. The point calls the hooks of its enabled
+// configurations in component order, at the stages its own kind names:
+// preconfigure on creation, configure once its generated inputs are
+// collected, postconfigure when the inputs are created, cleanup at a reset.
+#include "engine/core/Behaviour.h"
+
+namespace vandoly {
+
+template <typename T>
+class StepPointConfiguration : public engine::Behaviour {
+ public:
+  virtual void preconfigure(T& /*stepPoint*/) {}
+  virtual void configure(T& /*stepPoint*/) {}
+  virtual void postconfigure(T& /*stepPoint*/) {}
+  virtual void cleanup(T& /*stepPoint*/) {}
+};
+
+}  // namespace vandoly

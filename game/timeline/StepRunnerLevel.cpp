@@ -1,0 +1,62 @@
+#include "game/timeline/StepRunnerLevel.h"
+
+#include "game/common/TransformUtils.h"
+#include "game/feedback/AudioManager.h"
+#include "game/flow/GameManager.h"
+#include "game/timeline/BreakpointStepPoint.h"
+#include "game/timeline/GameplayCapability.h"
+#include "game/timeline/PlayerCharacter.h"
+#include "game/timeline/StepTimelineUpdater.h"
+#include "game/timeline/Timeline.h"
+
+namespace vandoly {
+
+namespace {
+template <typename T>
+std::vector<engine::Ref<T>> allBelow(const engine::Transform& root) {
+  std::vector<T*> found;
+  TransformUtils::findAll<T>(root, found);
+  return {found.begin(), found.end()};
+}
+}  // namespace
+
+void StepRunnerLevel::onCreate() {
+  IKLevel::onCreate();
+  player = TransformUtils::find<PlayerCharacter>(&transform());
+}
+
+void StepRunnerLevel::onStart() {
+  IKLevel::onStart();
+  if (AudioManager* audio = AudioManager::Instance.get()) audio->placementCounter = 0;
+  enableCapabilities();
+  timelines = allBelow<Timeline>(transform());
+  updaters = allBelow<StepTimelineUpdater>(transform());
+}
+
+void StepRunnerLevel::enableCapabilities() {
+  const std::vector<GameplayCapability*> capabilities = object().getComponents<GameplayCapability>();
+  for (GameplayCapability* capability : capabilities) capability->setCapabilityEnabled(false);
+  for (GameplayCapability* capability : capabilities) capability->tryEnable();
+}
+
+int StepRunnerLevel::stepNumberOf(BreakpointStepPoint& stepPoint) {
+  if (stepPoint.index < 0) stepPoint.index = ++lastBreakpointIndex;
+  return stepPoint.index;
+}
+
+void StepRunnerLevel::notifyStepStart(BreakpointStepPoint& stepPoint) {
+  const int number = stepNumberOf(stepPoint);
+  if (GameManager* manager = GameManager::Instance.get()) manager->notifyLevelStepProgressionStart(number);
+}
+
+void StepRunnerLevel::notifyStepComplete(BreakpointStepPoint& stepPoint) {
+  const int number = stepNumberOf(stepPoint);
+  if (GameManager* manager = GameManager::Instance.get()) manager->notifyLevelStepProgressionComplete(number);
+}
+
+void StepRunnerLevel::notifyStepFail(BreakpointStepPoint& stepPoint) {
+  const int number = stepNumberOf(stepPoint);
+  if (GameManager* manager = GameManager::Instance.get()) manager->notifyLevelStepProgressionFail(number);
+}
+
+}  // namespace vandoly
