@@ -5,6 +5,7 @@
 #include "game/timeline/DraggableStepPoint.h"
 #include "game/timeline/EnemyCharacter.h"
 #include "game/timeline/EnemyTimelineUpdater.h"
+#include "game/timeline/GameplayStateIconVisualizer.h"
 #include "game/timeline/IKGameplayCapability.h"
 #include "game/timeline/LinearStepTimelineUpdater.h"
 #include "game/timeline/PlayerCharacter.h"
@@ -112,6 +113,13 @@ const TypeRegistration<SliderGameplayCapability, GameplayCapability> sliderCapab
     "SliderGameplayCapability");
 const TypeRegistration<SlowMoGameplayCapability, GameplayCapability> slowMoCapabilityType(
     "SlowMoGameplayCapability");
+
+const TypeRegistration<GameplayStateIconVisualizer, Behaviour> iconType(
+    "GameplayStateIconVisualizer", [](auto& t) {
+      t.field("pauseImage", &GameplayStateIconVisualizer::pauseImage)
+          .field("playImage", &GameplayStateIconVisualizer::playImage)
+          .field("fastForwardImage", &GameplayStateIconVisualizer::fastForwardImage);
+    });
 
 const TypeRegistration<Character, Behaviour> characterType("Character", [](auto& t) {
   t.field("updater", &Character::updater);
