@@ -13,6 +13,7 @@
 #include "game/timeline/PaintChannelCounterRatioProgressProvider.h"
 #include "game/timeline/PaintChannelProgressProvider.h"
 #include "game/timeline/PathProgressProvider.h"
+#include "game/timeline/ProgressTimeProvider.h"
 #include "game/timeline/TimedProgressProvider.h"
 #include "game/timeline/VicinityProgressProvider.h"
 
@@ -114,6 +115,7 @@ const TypeRegistration<PaintChannelProgressProvider, ProgressProvider> paintCoun
           .field("targetCount", &PaintChannelProgressProvider::targetCount);
     });
 const TypeRegistration<BoundingBoxProgressProvider, ProgressProvider> boundingBoxType("BoundingBoxProgressProvider");
+const TypeRegistration<ProgressTimeProvider, TimeProvider> progressTimeProviderType("ProgressTimeProvider");
 
 }  // namespace
 }  // namespace vandoly
