@@ -13,7 +13,6 @@ using engine::Behaviour;
 using engine::TypeRegistration;
 
 // ---- success ----
-const TypeRegistration<PlayerSuccessBehavior, Behaviour> successType("PlayerSuccessBehavior");
 const TypeRegistration<AnimationSuccessBehavior, PlayerSuccessBehavior> animationSuccessType(
     "AnimationSuccessBehavior", [](auto& t) {
       using R = AnimationSuccessBehavior;

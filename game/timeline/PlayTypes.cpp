@@ -15,6 +15,7 @@
 #include "game/timeline/SlowMoGameplayCapability.h"
 #include "game/timeline/StepRunnerLevel.h"
 #include "game/timeline/StepSequence.h"
+#include "game/timeline/SwitchPlayerDependentSequence.h"
 #include "game/timeline/Timeline.h"
 #include "game/timeline/TimelineMap.h"
 
@@ -75,6 +76,15 @@ const TypeRegistration<PlayerDependentStepTimelineUpdater, FollowerTimelineUpdat
 const TypeRegistration<SliderStepTimelineUpdater, StepTimelineUpdater> sliderUpdaterType(
     "SliderStepTimelineUpdater", [](auto& t) {
       t.operation("forceAdvanceSliderBreakpoint", &SliderStepTimelineUpdater::forceAdvanceSliderBreakpoint);
+    });
+
+const TypeRegistration<PlayerSuccessBehavior, Behaviour> successType("PlayerSuccessBehavior");
+const TypeRegistration<SwitchPlayerDependentSequence, PlayerSuccessBehavior> switchDependentType(
+    "SwitchPlayerDependentSequence", [](auto& t) {
+      using B = SwitchPlayerDependentSequence;
+      t.field("playerDependentUpdater", &B::playerDependentUpdater)
+          .field("keepPreviousTimelineOffset", &B::keepPreviousTimelineOffset)
+          .field("waitForEndOfFrame", &B::waitForEndOfFrame);
     });
 
 const TypeRegistration<TimelineMap, Behaviour> timelineMapType("TimelineMap", [](auto& t) {

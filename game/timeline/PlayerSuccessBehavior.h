@@ -1,6 +1,7 @@
 #pragma once
-// What a character does when its timeline reaches the end: found on the
-// character's object or its sequence's object (Character::getSuccessBehavior).
+// What a character does when its timeline reaches its end. Declared here for
+// the success behaviours of the timelines; the lookup that picks them and
+// the default dance come with the characters.
 #include "engine/core/Behaviour.h"
 
 namespace vandoly {

@@ -10,6 +10,7 @@
 #include "game/timeline/SliderGameplayCapability.h"
 #include "game/timeline/SliderStepTimelineUpdater.h"
 #include "game/timeline/SlowMoGameplayCapability.h"
+#include "game/timeline/SwitchPlayerDependentSequence.h"
 #include "game/timeline/TimelineMap.h"
 #include "tests/game/timeline/StepLevelFixture.h"
 
@@ -140,6 +141,34 @@ TEST_F(Followers, ADependentObjectShowsThePlayersGlobalTimeFromItsStart) {
   stepFrames(1);
   // Player 1.5 s + 0.5 − 1.0 = 1.0 s of the door's 2 s.
   EXPECT_NEAR(door->timeline()->getGlobalTime(), 1.0f, 0.021f);  // within the frame's step
+}
+
+TEST_F(Followers, WhenThePlayersSequenceHandsOverTheDependentObjectContinuesFromWhereItWas) {
+  auto& doorObject = makeObject("Door", &levelObject);
+  auto& doorSequence = *doorObject.addComponent<StepSequence>();
+  addStep("Open", 10.0f, &doorObject);
+  auto* door = makeObject("DoorUpdater", &doorObject).addComponent<PlayerDependentStepTimelineUpdater>();
+  door->stepSequence = &doorSequence;
+  auto& nextObject = makeObject("NextSequence", &levelObject);
+  auto& next = *nextObject.addComponent<StepSequence>();
+  addStep("Dance", 4.0f, &nextObject);
+  auto* nextUpdater = makeObject("NextUpdater", &nextObject).addComponent<LinearStepTimelineUpdater>();
+  nextUpdater->stepSequence = &next;
+  auto* handOver = root.addComponent<SwitchPlayerDependentSequence>();
+  handOver->playerDependentUpdater = door;
+  startLevel();
+  placeAt(3.0f);
+
+  updater->autoplay = false;      // the first sequence has reached its end
+  player->updater = nextUpdater;  // and the next one takes the player over
+  handOver->succeed(*player);
+  EXPECT_EQ(door->playerTimeline.get(), timeline);  // at the end of the frame
+  stepFrames(1);
+  EXPECT_EQ(door->playerTimeline.get(), next.timeline.get());
+  EXPECT_FLOAT_EQ(door->globalTimeOffset, 3.0f);
+  nextUpdater->autoplay = true;
+  stepSeconds(1.0f);
+  EXPECT_NEAR(door->timeline()->getGlobalTime(), 3.0f + next.timeline->lastGlobalTime, 0.021f);
 }
 
 class Capabilities : public testing::StepLevelFixture {
