@@ -22,29 +22,29 @@ namespace {
 
 using engine::TypeRegistration;
 
+// The fields both target-reaching providers have, in their order.
+template <typename R, typename Builder>
+Builder& targetFields(Builder& t) {
+  return t.field("target", &R::target)
+      .field("movedObject", &R::movedObject)
+      .field("ignoreXAxisDistance", &R::ignoreXAxisDistance)
+      .field("ignoreYAxisDistance", &R::ignoreYAxisDistance)
+      .field("ignoreZAxisDistance", &R::ignoreZAxisDistance)
+      .field("leniencyDistance", &R::leniencyDistance);
+}
+
 // ---- distances ----
 const TypeRegistration<VicinityProgressProvider, ProgressProvider> vicinityType(
     "VicinityProgressProvider", [](auto& t) {
       using R = VicinityProgressProvider;
-      t.field("target", &R::target)
-          .field("movedObject", &R::movedObject)
-          .field("ignoreXAxisDistance", &R::ignoreXAxisDistance)
-          .field("ignoreYAxisDistance", &R::ignoreYAxisDistance)
-          .field("ignoreZAxisDistance", &R::ignoreZAxisDistance)
-          .field("leniencyDistance", &R::leniencyDistance)
+      targetFields<R>(t)
           .field("maxOriginalDistanceFromTarget", &R::maxOriginalDistanceFromTarget)
           .field("updateType", &R::updateType);
     });
 const TypeRegistration<DistanceProgressProvider, ProgressProvider> distanceType(
     "DistanceProgressProvider", [](auto& t) {
       using R = DistanceProgressProvider;
-      t.field("target", &R::target)
-          .field("movedObject", &R::movedObject)
-          .field("ignoreXAxisDistance", &R::ignoreXAxisDistance)
-          .field("ignoreYAxisDistance", &R::ignoreYAxisDistance)
-          .field("ignoreZAxisDistance", &R::ignoreZAxisDistance)
-          .field("leniencyDistance", &R::leniencyDistance)
-          .field("minOriginalDistanceToRadiusBounds", &R::minOriginalDistanceToRadiusBounds);
+      targetFields<R>(t).field("minOriginalDistanceToRadiusBounds", &R::minOriginalDistanceToRadiusBounds);
     });
 const TypeRegistration<AccumulatedMovementProgressProvider, ProgressProvider> accumulatedMovementType(
     "AccumulatedMovementProgressProvider", [](auto& t) {

@@ -90,6 +90,8 @@ class ProgressSpeedTriggerTest : public ProgressTriggerTest {
     trigger->progressProvider = provider;
     trigger->maxProgressPerTenthOfSecond = 0.05f;
   }
+  // The world's teardown deactivates the trigger, which tells its listeners.
+  ~ProgressSpeedTriggerTest() override { trigger->listeners.clear(); }
   // Completion grows by `perTenth` every tenth of a second for `seconds`.
   void advance(float perTenth, float seconds) {
     const int frames = static_cast<int>(seconds * 60.0f + 0.5f);
