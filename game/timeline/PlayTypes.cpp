@@ -116,26 +116,27 @@ const TypeRegistration<StepRunnerLevel, IKLevel> levelType("StepRunnerLevel", []
   t.field("player", &StepRunnerLevel::player).field("runner", &StepRunnerLevel::runner);
 });
 
-const TypeRegistration<GameplayCapability, Behaviour> capabilityType(
-    "GameplayCapability", [](auto& t) { t.field("updater", &GameplayCapability::updater); });
-const TypeRegistration<IKGameplayCapability, GameplayCapability> ikCapabilityType("IKGameplayCapability");
-const TypeRegistration<SliderGameplayCapability, GameplayCapability> sliderCapabilityType(
-    "SliderGameplayCapability");
-const TypeRegistration<SlowMoGameplayCapability, GameplayCapability> slowMoCapabilityType(
-    "SlowMoGameplayCapability");
-
-const TypeRegistration<GameplayStateIconVisualizer, Behaviour> iconType(
-    "GameplayStateIconVisualizer", [](auto& t) {
-      t.field("pauseImage", &GameplayStateIconVisualizer::pauseImage)
-          .field("playImage", &GameplayStateIconVisualizer::playImage)
-          .field("fastForwardImage", &GameplayStateIconVisualizer::fastForwardImage);
-    });
-
-const TypeRegistration<Character, Behaviour> characterType("Character", [](auto& t) {
-  t.field("updater", &Character::updater);
+const TypeRegistration<GameplayCapability, Behaviour> capabilityType("GameplayCapability", [](auto& t) {
+  t.field("updater", &GameplayCapability::updater);
 });
-const TypeRegistration<PlayerCharacter, Character> playerType("PlayerCharacter");
-const TypeRegistration<EnemyCharacter, Character> enemyType("EnemyCharacter");
+const TypeRegistration<IKGameplayCapability, GameplayCapability> ikCapabilityType("IKGameplayCapability");
+const TypeRegistration<SliderGameplayCapability, GameplayCapability> sliderCapabilityType("SliderGameplayCapability");
+const TypeRegistration<SlowMoGameplayCapability, GameplayCapability> slowMoCapabilityType("SlowMoGameplayCapability");
+
+const TypeRegistration<GameplayStateIconVisualizer, Behaviour> iconType("GameplayStateIconVisualizer", [](auto& t) {
+  t.field("pauseImage", &GameplayStateIconVisualizer::pauseImage)
+      .field("playImage", &GameplayStateIconVisualizer::playImage)
+      .field("fastForwardImage", &GameplayStateIconVisualizer::fastForwardImage);
+});
+
+const TypeRegistration<Character, Behaviour> characterType("Character",
+                                                           [](auto& t) { t.field("updater", &Character::updater); });
+const TypeRegistration<PlayerCharacter, Character> playerType("PlayerCharacter", [](auto& t) {
+  t.field("recoveryDuration", &PlayerCharacter::recoveryDuration).field("ease", &PlayerCharacter::ease);
+});
+const TypeRegistration<EnemyCharacter, Character> enemyType("EnemyCharacter", [](auto& t) {
+  t.field("killPlayerOnCollision", &EnemyCharacter::killPlayerOnCollision);
+});
 
 }  // namespace
 }  // namespace vandoly

@@ -222,6 +222,9 @@ TEST_F(BreakpointProtocol, AfterAPointThatAsksForItTheGameSlowsToAQuarterOnlyWit
   updater->breakpointListeners.add([&](BreakpointStepPoint* bp) {
     if (!bp) atRelease = Time::timeScale();
   });
+  // The run plays past the end twice; neither end may finish the level or stop autoplay.
+  sequence->allowCompletingLevel = false;
+  sequence->allowFailingLevel = false;
   for (bool slowMoAfterHit : {false, true}) {
     switches->slowMoAfterHit.setEnabled(slowMoAfterHit);
     point->forceSlowMoAfterBreakpoint = true;

@@ -1,0 +1,105 @@
+#include "game/timeline/Character.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "game/common/TransformUtils.h"
+#include "game/timeline/AnimationSuccessBehavior.h"
+#include "game/timeline/CompositePlayerFailureBehavior.h"
+#include "game/timeline/CompositePlayerSuccessBehavior.h"
+#include "game/timeline/PlayerCharacter.h"
+#include "game/timeline/RagdollFailureBehavior.h"
+#include "game/timeline/RemoteSwitch.h"
+#include "game/timeline/StepRunnerLevel.h"
+#include "game/timeline/StepSequence.h"
+#include "game/timeline/StepTimelineUpdater.h"
+
+namespace vandoly {
+namespace {
+
+// The family's behaviours on the character's object, then on its sequence's;
+// a composite of the family is left out, and so is anything collected twice.
+template <typename Behaviour, typename Composite>
+std::vector<Behaviour*> collect(const Character& c) {
+  std::vector<Behaviour*> found;
+  const auto add = [&found](const engine::SceneObject& o) {
+    for (Behaviour* b : o.getComponents<Behaviour>())
+      if (!dynamic_cast<Composite*>(b) && std::find(found.begin(), found.end(), b) == found.end()) found.push_back(b);
+  };
+  add(c.object());
+  if (StepSequence* s = c.sequence()) add(s->object());
+  return found;
+}
+
+template <typename Behaviour, typename Composite>
+Behaviour* lookUp(Character& c, Behaviour* (Character::*makeDefault)()) {
+  std::vector<Behaviour*> found = collect<Behaviour, Composite>(c);
+  if (found.empty()) return (c.*makeDefault)();
+  if (found.size() == 1) return found.front();
+  Composite* composite = c.object().getComponent<Composite>();
+  if (!composite) composite = c.object().addComponent<Composite>();
+  composite->behaviours.assign(found.begin(), found.end());
+  return composite;
+}
+
+}  // namespace
+
+void Character::onCreate() {
+  animator = TransformUtils::find<engine::Animator>(&transform(), kPartsSearchDepth);
+  puppet = TransformUtils::find<engine::RagdollPuppet>(&transform(), kPartsSearchDepth);
+  ik = TransformUtils::find<engine::BipedIK>(&transform(), kPartsSearchDepth);
+}
+
+void Character::onStart() {
+  if (isRemoteSwitchOn(&FeatureFlagsV2::dontMaintainFootRotation) && ik) {
+    for (engine::BipedLimbChain leg : {engine::BipedLimbChain::LeftLeg, engine::BipedLimbChain::RightLeg})
+      if (engine::BipedIKLimb* limb = ik->limb(leg)) limb->setMaintainRotationWeight(0.0f);
+  }
+}
+
+PlayerSuccessBehavior* Character::getSuccessBehavior() {
+  return lookUp<PlayerSuccessBehavior, CompositePlayerSuccessBehavior>(*this, &Character::getDefaultSuccessBehavior);
+}
+
+PlayerFailureBehavior* Character::getFailureBehavior() {
+  return lookUp<PlayerFailureBehavior, CompositePlayerFailureBehavior>(*this, &Character::getDefaultFailureBehavior);
+}
+
+PlayerSuccessBehavior* Character::getDefaultSuccessBehavior() {
+  return object().addComponent<AnimationSuccessBehavior>();
+}
+
+PlayerFailureBehavior* Character::getDefaultFailureBehavior() {
+  return object().addComponent<RagdollFailureBehavior>();
+}
+
+void Character::fail(FailureContext context) {
+  if (dead) return;
+  dead = true;
+  context.player = this;
+  if (PlayerFailureBehavior* behaviour = getFailureBehavior()) behaviour->fail(context);
+}
+
+void Character::succeed() {
+  if (PlayerSuccessBehavior* behaviour = getSuccessBehavior()) behaviour->succeed(*this);
+}
+
+engine::PuppetMuscle* Character::getMainMuscle() {
+  if (!puppet) return nullptr;
+  auto& muscles = puppet->muscles();
+  auto it = std::find_if(muscles.begin(), muscles.end(),
+                         [](const engine::PuppetMuscle& m) { return m.group == engine::MuscleGroup::Spine; });
+  return it == muscles.end() ? nullptr : &*it;
+}
+
+StepSequence* Character::sequence() const { return updater ? updater->stepSequence.get() : nullptr; }
+
+Timeline* Character::timeline() const { return updater ? updater->timeline() : nullptr; }
+
+PlayerCharacter* Character::levelPlayer() const {
+  StepRunnerLevel* level = TransformUtils::findParent<StepRunnerLevel>(&transform(), true);
+  return level ? level->player.get() : nullptr;
+}
+
+}  // namespace vandoly

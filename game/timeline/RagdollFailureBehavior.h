@@ -1,0 +1,25 @@
+#pragma once
+// The default failure of characters: the figure stumbles into its ragdoll
+// (mapping 1, pins 0, weak muscles), is pushed along the hit normal, and the
+// camera widens to keep the falling body in view. While the timeline runs
+// back it blends into the animation again: mapping 1 − p, pins eased to 1.
+#include <string>
+
+#include "game/timeline/PlayerFailureBehavior.h"
+
+namespace vandoly {
+
+class RagdollFailureBehavior : public PlayerFailureBehavior {
+ public:
+  static constexpr float kKickImpulse = 200.0f;
+  static constexpr float kCameraPaddingScale = 0.8f;
+
+  std::string failAnimationTrigger = "StumbleBackwards";
+  float muscleWeight = 0.1f;
+
+  void fail(FailureContext& context) override;
+  void setRecoverProgress(PlayerCharacter& player, float progress, float recoverDuration) override;
+  virtual void kick(FailureContext& context);
+};
+
+}  // namespace vandoly
