@@ -1,5 +1,7 @@
 #include "game/common/StringUtils.h"
 
+#include <cctype>
+
 namespace vandoly::StringUtils {
 namespace {
 
@@ -26,6 +28,10 @@ std::string NicifyVariableName(std::string_view input) {
   }
   size_t first = out.find_first_not_of(' ');
   return first == std::string::npos ? std::string() : out.substr(first);
+}
+
+void toUpperCase(std::string& s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 }
 
 }  // namespace vandoly::StringUtils

@@ -9,4 +9,7 @@ namespace vandoly::StringUtils {
 // of the whole name is capitalised, and "m_" skips it).
 std::string NicifyVariableName(std::string_view input);
 
+// ASCII letters upper-cased in place; other bytes (UTF-8 included) stay.
+void toUpperCase(std::string& s);
+
 }  // namespace vandoly::StringUtils
