@@ -1,5 +1,6 @@
-// The vandoly executable: loads a scene from the content folder and runs
-// headless frames at 60 per second, printing the log as it goes.
+// The vandoly executable: opens the game's start scene (or the one given)
+// from the content folder and runs headless frames at 60 per second,
+// printing the log as it goes.
 //
 //   vandoly [--content DIR] [--data DIR] [--scene NAME] [--frames N | --seconds S]
 //           [--remote-config FILE] [--screenshot FILE.png] [--size WxH] [--window]
@@ -21,6 +22,7 @@
 #include <string>
 
 #include "app/Screenshot.h"
+#include "app/StartScene.h"
 #include "app/WindowRun.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/content/ContentLibrary.h"
@@ -40,7 +42,7 @@ struct Options {
   std::string content = "content";
   std::optional<std::string> data;
   std::optional<std::string> remoteConfig;
-  std::string scene = "Main";
+  std::string scene = vandoly::kStartScene;
   int frames = 120;
   std::optional<float> seconds;
   std::optional<std::string> screenshot;
@@ -155,7 +157,7 @@ int run(const Options& options) {
   FrameLog frameLog(world);
   if (options.remoteConfig) engine::AnalyticsRecorder::of(world).settings.remoteConfigFile = *options.remoteConfig;
   engine::ContentLibrary& library = world.system<engine::ContentLibrary>();
-  library.loadScene(options.scene);
+  vandoly::openStartScene(world, options.scene);
 
   if (options.window) {
     vandoly::runWindow(world, options.size ? options.size->first : engine::DesktopWindow::kDefaultWidth,

@@ -9,7 +9,8 @@ namespace vandoly::StringUtils {
 // of the whole name is capitalised, and "m_" skips it).
 std::string NicifyVariableName(std::string_view input);
 
-// ASCII letters upper-cased in place; other bytes (UTF-8 included) stay.
+// Upper-cases UTF-8 text in place: ASCII letters and the accented Latin-1
+// letters (é → É, ç → Ç); other characters stay as they are.
 void toUpperCase(std::string& s);
 
 }  // namespace vandoly::StringUtils

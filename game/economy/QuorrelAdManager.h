@@ -29,6 +29,10 @@ class QuorrelAdManager : public engine::Behaviour {
   // Re-applies the advertisement settings of FeatureFlags to the adapters;
   // they are added when the advertisement service is set up.
   void evaluateFeatureFlags() {}
+  // Called as a level is restarted: the place where an interstitial may show
+  // (asked without ignoring the advertisement lock) once the advertisement
+  // service is set up.
+  virtual void handleLevelLoaded() {}
 };
 
 }  // namespace vandoly

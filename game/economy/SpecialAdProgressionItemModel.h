@@ -18,6 +18,16 @@ class SpecialAdProgressionItemModel : public engine::Asset {
   int numberOfStepsToUnlock = 0;
   // Steps granted by a boost; kept in memory only.
   int numberOfSkippedSteps = 0;
+
+  // The item of the active level list whose window holds the current
+  // regular level; none while a special level is loaded, once the list has
+  // looped, or without a GameManager.
+  static SpecialAdProgressionItemModel* tryGetAvailableSpecialAdProgression();
+  // The stored shown flag, "SepcialAdLevelShown" + id.
+  virtual bool wasShown() const;
+  // The regular levels after levelIndexAtWhichItsUnlocked - numberOfStepsToUnlock,
+  // up to levelIndexAtWhichItsUnlocked.
+  bool windowContains(int levelIndex) const;
 };
 
 }  // namespace vandoly

@@ -142,6 +142,7 @@ TEST_F(MusicTest, WithoutTheMusicSwitchNoSourceIsEverMade) {
 TEST_F(MusicTest, ThePendingNextTrackComesOnlyInARegularLevelAndEndsWhenATrackStarts) {
   auto* manager = makeObject("GameManager").addComponent<GameManager>();
   GameManager::Instance = manager;
+  manager->loadLevelOnStart = false;  // the level below stands for the loaded one
   Level* level = makeObject("Level").addComponent<Level>();
   manager->level = level;
 

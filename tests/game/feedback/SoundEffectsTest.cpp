@@ -30,6 +30,7 @@ class SoundEffectsTest : public FeedbackTest {
   void loadLevel(int levelIndex) {
     auto* manager = makeObject("GameManager").addComponent<GameManager>();
     GameManager::Instance = manager;
+    manager->loadLevelOnStart = false;  // the level below stands for the loaded one
     Level* level = makeObject("Level").addComponent<Level>();
     level->levelIndex = levelIndex;
     manager->level = level;

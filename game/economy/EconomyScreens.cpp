@@ -1,0 +1,27 @@
+// Registration of the screens of the packs, rewards and advertisements.
+#include "engine/core/TypeRegistry.h"
+#include "game/economy/InternetRequiredUI.h"
+#include "game/economy/SeasonalRewardModel.h"
+#include "game/economy/SpecialLevelAdProgressionUI.h"
+#include "game/economy/SpecialLevelAdUI.h"
+#include "game/economy/SpecialLevelIntroUI.h"
+#include "game/economy/VIPRewardUI.h"
+
+namespace vandoly {
+namespace {
+
+using engine::TypeRegistration;
+
+const TypeRegistration<InternetRequiredUI, UIManager> internetType("InternetRequiredUI");
+const TypeRegistration<VIPRewardUI, UIManager> rewardType("VIPRewardUI");
+const TypeRegistration<SpecialLevelAdUI, UIManager> advertType("SpecialLevelAdUI");
+const TypeRegistration<SpecialLevelIntroUI, UIManager> introType("SpecialLevelIntroUI");
+const TypeRegistration<SpecialLevelAdProgressionUI, UIManager> progressionType(
+    "SpecialLevelAdProgressionUI", [](auto& t) {
+      t.field("showAdOnStart", &SpecialLevelAdProgressionUI::showAdOnStart)
+          .field("specialAdProgressionItemModel", &SpecialLevelAdProgressionUI::specialAdProgressionItemModel);
+    });
+const TypeRegistration<SeasonalRewardModel, engine::Asset> seasonalType("SeasonalRewardModel");
+
+}  // namespace
+}  // namespace vandoly

@@ -1,0 +1,9 @@
+#pragma once
+// The VIP reward screen.
+#include "game/ui/UIManager.h"
+
+namespace vandoly {
+
+class VIPRewardUI : public UIManager {};
+
+}  // namespace vandoly
