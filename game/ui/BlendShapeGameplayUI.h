@@ -22,6 +22,10 @@ class BlendShapeGameplayUI : public engine::Behaviour {
   // Renders a "Levels" entry into titleText.
   engine::Ref<engine::LocalizedStringBinder> titleLocalizeStringEvent;
   engine::Ref<engine::SceneObject> titleContainer;
+  engine::Ref<engine::SceneObject> debugNavigationLeftButton;
+  engine::Ref<engine::SceneObject> debugNavigationRightButton;
+  engine::Ref<engine::SceneObject> debugNavigationCutSceneRightButton;
+  engine::Ref<engine::Text> debugFpsText;  // the frame-rate monitor's output while debugging
   engine::Ref<engine::SceneObject> settingsButton;
   engine::Ref<engine::SceneObject> restartButton;
   engine::Ref<engine::SceneObject> storeButton;
@@ -29,6 +33,9 @@ class BlendShapeGameplayUI : public engine::Behaviour {
 
   // Deactivates the settings, restart, store and story buttons.
   void hideButtons();
+  void hideRestartButton();
+  void hideStoryButton();
+  void hideStoreButton();
 
   // keyId 0: `fallback` as plain text, the container hidden when it is
   // empty. Otherwise the "Levels" entry keyId, whatever the fallback.
@@ -36,6 +43,10 @@ class BlendShapeGameplayUI : public engine::Behaviour {
 
   // The live HUD of the scene (searched two levels below each root), or null.
   static BlendShapeGameplayUI* findInScene();
+
+  // With the debug navigation switched on: its buttons, and the frame rate
+  // when the monitor runs.
+  void onStart() override;
 };
 
 }  // namespace vandoly
