@@ -1,6 +1,7 @@
 #include "game/common/StringUtils.h"
 
 #include <charconv>
+#include <cctype>
 
 namespace vandoly::StringUtils {
 namespace {
@@ -34,6 +35,21 @@ std::string numberText(float value) {
   char buffer[32];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
+void toUpperCase(std::string& s) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+      s[i] = static_cast<char>(std::toupper(c));
+      continue;
+    }
+    // U+00E0..U+00FE (but U+00F7, the division sign) is C3 A0..BE; its
+    // capital is 0x20 lower.
+    if (c == 0xC3 && i + 1 < s.size()) {
+      const auto next = static_cast<unsigned char>(s[i + 1]);
+      if (next >= 0xA0 && next <= 0xBE && next != 0xB7) s[i + 1] = static_cast<char>(next - 0x20);
+      ++i;
+    }
+  }
 }
 
 }  // namespace vandoly::StringUtils

@@ -1,7 +1,6 @@
 // Registration of the screen types and their small operations.
 #include "engine/core/TypeRegistry.h"
 #include "game/ui/UIComplete.h"
-#include "game/ui/UIGameplay.h"
 #include "game/ui/UILoadingBar.h"
 #include "game/ui/UIModalTextDialog.h"
 #include "game/ui/UIStore.h"
@@ -22,7 +21,6 @@ using engine::TypeRegistration;
 const TypeRegistration<UIComplete, UIManager> completeType("UIComplete", [](auto& t) {
   t.field("showAdOnStart", &UIComplete::showAdOnStart);
 });
-const TypeRegistration<UIGameplay, UIManager> gameplayType("UIGameplay");
 const TypeRegistration<UIStore, UIManager> storeType("UIStore");
 const TypeRegistration<UIModalTextDialog, UIManager> modalType("UIModalTextDialog", [](auto& t) {
   t.field("titleText", &UIModalTextDialog::titleText)

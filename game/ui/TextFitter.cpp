@@ -1,10 +1,9 @@
 #include "game/ui/TextFitter.h"
 
-#include <cctype>
-
 #include "engine/core/TypeRegistry.h"
 #include "engine/services/LocalizedStringBinder.h"
 #include "engine/ui/Text.h"
+#include "game/common/StringUtils.h"
 
 namespace vandoly {
 namespace {
@@ -12,10 +11,6 @@ namespace {
 const engine::TypeRegistration<TextFitter, engine::Behaviour> registration("TextFitter", [](auto& t) {
   t.field("text", &TextFitter::text).field("margin", &TextFitter::margin).operation("fit", &TextFitter::fit);
 });
-
-void upperCase(std::string& s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
 
 }  // namespace
 
@@ -27,7 +22,7 @@ void TextFitter::onCreate() {
     binder->onStringUpdated.add(this, &TextFitter::handleStringUpdated);
     binder_ = binder;
   }
-  upperCase(t->text);
+  StringUtils::toUpperCase(t->text);
   fit();
 }
 

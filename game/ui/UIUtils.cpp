@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/common/TransformUtils.h"
+#include "game/ui/WiggleButton.h"
 
 namespace vandoly {
 namespace {
@@ -60,6 +61,7 @@ engine::Vec3 UIUtils::ScreenToCanvasPosition(engine::Canvas& canvas, const engin
 void UIUtils::disableButtons(const std::vector<engine::Button*>& buttons) {
   for (engine::Button* button : buttons) {
     if (!button) continue;
+    if (auto* wiggle = TransformUtils::find<WiggleButton>(&button->transform(), kButtonPartsDepth)) wiggle->setEnabled(false);
     engine::TransformTweens::scale(button->transform(), kDisabledScale, kDisabledScaleSeconds)
         .setEase(engine::Ease::OutBack);
     dimAlpha<engine::Image>(*button, kDisabledImageAlpha);

@@ -155,3 +155,22 @@ TEST_F(SharedBasesTest, PlaceholderTellsALateListenerAtOnce) {
 
 }  // namespace
 }  // namespace vandoly
+
+namespace vandoly {
+namespace {
+
+TEST(StringUtilsTest, UpperCaseCoversAccentedLatinLettersAndLeavesTheRest) {
+  struct Case {
+    std::string in, out;
+  };
+  // ÿ's capital lies outside Latin-1, so it stays.
+  for (const Case& c : {Case{"Réessayer !", "RÉESSAYER !"}, Case{"ça, àÿ", "ÇA, Àÿ"}, Case{"3 ÷ 4", "3 ÷ 4"},
+                        Case{"日本", "日本"}, Case{"", ""}}) {
+    std::string s = c.in;
+    StringUtils::toUpperCase(s);
+    EXPECT_EQ(s, c.out) << c.in;
+  }
+}
+
+}  // namespace
+}  // namespace vandoly
