@@ -12,6 +12,7 @@ std::string NicifyVariableName(std::string_view input);
 // A number as log lines show it: the shortest text that reads back as the
 // same float ("20", "2.5", "-1").
 std::string numberText(float value);
+
 // Upper-cases UTF-8 text in place: ASCII letters and the accented Latin-1
 // letters (é → É, ç → Ç); other characters stay as they are.
 void toUpperCase(std::string& s);
