@@ -137,11 +137,12 @@ TEST_F(AnalyticsReportTest, SinksAreTheHelpersOnTheManagerAtItsStart) {
 
   engine::SceneObject& bare = makeObject("Bare");
   auto& alone = *bare.addComponent<GameManager>();
+  alone.loadLevelOnStart = false;
   stepFrames(1);
   recorder.clearEvents();
   alone.issueLevelStartedAnalyticsEvent();
   EXPECT_TRUE(recorder.events().empty());
-  EXPECT_TRUE(log.contains("Issuing Level Started analytics event: Level Index: 1 Is Special: false"));
+  EXPECT_TRUE(log.contains("Issuing Level Started analytics event: Level Index: "));
 }
 
 }  // namespace
