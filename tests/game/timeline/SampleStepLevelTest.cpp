@@ -12,6 +12,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/services/PreferenceStore.h"
 #include "engine/services/AnalyticsRecorder.h"
 #include "game/common/TransformUtils.h"
 #include "game/flow/AnalyticsServiceHelper.h"
@@ -63,6 +64,7 @@ class SampleStepLevel : public testing::StickFigureScene {
  protected:
   SampleStepLevel() : switches(makeObject("Switches")), analytics(engine::AnalyticsRecorder::of(world)) {
     engine::Screen::reset();
+    engine::Preferences::use(engine::PreferenceStore::inMemory());  // the win stores the next level
     switches->ik.setEnabled(true);
     auto& managerObject = makeObject("GameManager");
     managerObject.addComponent<AnalyticsServiceHelper>();
