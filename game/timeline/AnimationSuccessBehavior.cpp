@@ -1,36 +1,17 @@
 #include "game/timeline/AnimationSuccessBehavior.h"
 
-#include <algorithm>
-
 #include "engine/animation/Animator.h"
-#include "game/common/TransformUtils.h"
-#include "game/feedback/VibrationManager.h"
-#include "game/timeline/PlayerCharacter.h"
-#include "game/timeline/StepRunnerLevel.h"
-#include "game/timeline/StepTimelineUpdater.h"
+#include "game/timeline/Character.h"
 
 namespace vandoly {
 
 void AnimationSuccessBehavior::succeed(Character& player) {
-  VibrationManager::vibrateSuccess();
-  if (finishLevel) startRoutine(doFinishLevel());
-  if (StepTimelineUpdater* updater = player.updater.get()) {
-    updater->autoplay = false;
-    updater->autoplayWhenTouchDown = false;
-  }
+  beginSuccess(player);
   engine::Animator* animator = player.animator.get();
   if (animationTrigger.empty() || !animator) return;
   animator->setTrigger(animationTrigger);
   animator->applyRootMotion = applyRootMotion;
   animator->setSpeed(1.0f);
-}
-
-engine::Routine AnimationSuccessBehavior::doFinishLevel() {
-  StepRunnerLevel* level = TransformUtils::findParent<StepRunnerLevel>(&transform(), true);
-  if (level && !level->runner) finishDelay = std::max(finishDelay, kMinFinishDelay);
-  engine::Ref<StepRunnerLevel> levelRef = level;
-  co_await engine::waitSeconds(finishDelay);
-  if (levelRef) levelRef->finishLevelWithSuccess();
 }
 
 }  // namespace vandoly

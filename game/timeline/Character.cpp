@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "game/common/TransformUtils.h"
+#include "game/flow/TemplateReferences.h"
 #include "game/timeline/AnimationSuccessBehavior.h"
+#include "game/timeline/CharacterTemplates.h"
 #include "game/timeline/CompositePlayerFailureBehavior.h"
 #include "game/timeline/CompositePlayerSuccessBehavior.h"
 #include "game/timeline/PlayerCharacter.h"
@@ -52,10 +55,18 @@ void Character::onCreate() {
 }
 
 void Character::onStart() {
+  if (isRemoteSwitchOn(&FeatureFlagsV2::outlineCharacters)) outline();
   if (isRemoteSwitchOn(&FeatureFlagsV2::dontMaintainFootRotation) && ik) {
     for (engine::BipedLimbChain leg : {engine::BipedLimbChain::LeftLeg, engine::BipedLimbChain::RightLeg})
       if (engine::BipedIKLimb* limb = ik->limb(leg)) limb->setMaintainRotationWeight(0.0f);
   }
+}
+
+void Character::outline() {
+  TemplateReferences* templates = CharacterTemplates::references();
+  engine::Material* material = templates ? templates->characterMaterialWithOutline.get() : nullptr;
+  auto* renderer = TransformUtils::find<engine::SkinnedMeshRenderer>(&transform(), kPartsSearchDepth);
+  if (material && renderer) renderer->setSharedMaterial(material);
 }
 
 PlayerSuccessBehavior* Character::getSuccessBehavior() {
@@ -97,9 +108,18 @@ StepSequence* Character::sequence() const { return updater ? updater->stepSequen
 
 Timeline* Character::timeline() const { return updater ? updater->timeline() : nullptr; }
 
+StepRunnerLevel* Character::enclosingLevel() const {
+  return TransformUtils::findParent<StepRunnerLevel>(&transform(), true);
+}
+
 PlayerCharacter* Character::levelPlayer() const {
-  StepRunnerLevel* level = TransformUtils::findParent<StepRunnerLevel>(&transform(), true);
+  StepRunnerLevel* level = enclosingLevel();
   return level ? level->player.get() : nullptr;
+}
+
+engine::Transform* Character::effectParent() const {
+  StepRunnerLevel* level = enclosingLevel();
+  return level ? &level->transform() : nullptr;
 }
 
 }  // namespace vandoly

@@ -17,6 +17,7 @@
 namespace vandoly {
 
 class PlayerCharacter;
+class StepRunnerLevel;
 class PlayerFailureBehavior;
 class PlayerSuccessBehavior;
 class StepSequence;
@@ -53,6 +54,13 @@ class Character : public engine::Behaviour {
   Timeline* timeline() const;
   // The player of the enclosing step level, or none.
   PlayerCharacter* levelPlayer() const;
+  StepRunnerLevel* enclosingLevel() const;
+  // The enclosing level's transform: where the character's effects go.
+  engine::Transform* effectParent() const;
+
+ private:
+  // With the remote switch "outlineCharacters": the outlined material on the figure's skin.
+  void outline();
 };
 
 }  // namespace vandoly

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/feedback/VibrationManager.h"
 #include "game/timeline/BreakpointStepPoint.h"
+#include "game/timeline/CharacterTemplates.h"
 #include "game/timeline/EnemyRagdollFailureBehavior.h"
 #include "game/timeline/LinearStepTimelineUpdater.h"
 #include "game/timeline/PlayerCharacter.h"
@@ -27,7 +28,11 @@ PlayerFailureBehavior* EnemyCharacter::getDefaultFailureBehavior() {
 }
 
 void EnemyCharacter::die(FailureContext context) {
-  if (!dead) VibrationManager::handleEnemyDied();
+  if (!dead) {
+    VibrationManager::handleEnemyDied();
+    CharacterTemplates::shakeCamera(effectParent());
+    CharacterTemplates::playPunchSound(object());
+  }
   Character::die(std::move(context));
   PlayerCharacter* player = levelPlayer();
   auto* linear = player ? dynamic_cast<LinearStepTimelineUpdater*>(player->updater.get()) : nullptr;
@@ -38,7 +43,7 @@ void EnemyCharacter::die(FailureContext context) {
 
 void EnemyCharacter::handleTimelineChanged(float time) {
   StepSequence* s = sequence();
-  if (time < 1.0f || !s || !s->allowCompletingLevel) return;
+  if (!Timeline::reachedEnd(time) || !s || !s->allowCompletingLevel) return;
   if (PlayerSuccessBehavior* behaviour = getSuccessBehavior()) behaviour->succeed(*this);
 }
 

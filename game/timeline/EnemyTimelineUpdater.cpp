@@ -11,6 +11,7 @@
 namespace vandoly {
 
 void EnemyTimelineUpdater::onStart() {
+  StepTimelineUpdater::onStart();
   startFollowing(true);
   if (const engine::Transform* parent = transform().parent())
     enemyCharacter = TransformUtils::find<EnemyCharacter>(parent);

@@ -16,6 +16,7 @@ namespace vandoly {
 using engine::Time;
 
 void LinearStepTimelineUpdater::onStart() {
+  StepTimelineUpdater::onStart();
   stopOnBreakpoints = isRemoteSwitchOn(&FeatureFlagsV2::ik);
   if (engine::Camera* camera = engine::Camera::main()) cameraMultiTarget = camera->getComponent<CameraMultiTarget>();
   if (cameraMultiTarget) cameraMultiTarget->MinMoveSmoothTime = 0.0f;

@@ -105,7 +105,7 @@ void PlayerCharacter::handleTimelineChanged(float time) {
     const float progress = recoveryDuration > 0.0f ? std::abs(time - dieTime) * duration / recoveryDuration : 1.0f;
     if (PlayerFailureBehavior* behaviour = getFailureBehavior())
       behaviour->setRecoverProgress(*this, progress, recoveryDuration);
-  } else if (time >= 1.0f && s) {
+  } else if (Timeline::reachedEnd(time) && s) {
     if (s->allowCompletingLevel) {
       if (PlayerSuccessBehavior* behaviour = getSuccessBehavior()) behaviour->succeed(*this);
     } else if (s->allowFailingLevel) {

@@ -11,7 +11,10 @@ class PlayerDependentStepTimelineUpdater : public FollowerTimelineUpdater {
  public:
   float globalTimeOffset = 0.0f;  // seconds
 
-  void onStart() override { startFollowing(false); }
+  void onStart() override {
+    StepTimelineUpdater::onStart();
+    startFollowing(false);
+  }
   void Tick() override;
 
   // After the player's updater changed: follow its timeline from now on,

@@ -3,6 +3,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/runtime/Time.h"
 #include "game/feedback/VibrationManager.h"
+#include "game/timeline/CharacterTemplates.h"
 #include "game/timeline/PlayerCharacter.h"
 #include "game/timeline/StepTimelineUpdater.h"
 #include "game/timeline/Timeline.h"
@@ -16,6 +17,7 @@ void PlayerFailureBehavior::fail(FailureContext& context) {
   PlayerCharacter* levelPlayer = failing->levelPlayer();
   if (failing != levelPlayer) return;
   VibrationManager::vibrateFailure();
+  CharacterTemplates::shakeCamera(failing->effectParent());
   if (!allowRewinding && levelPlayer->updater) levelPlayer->updater->autoplay = false;
 }
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/SceneHost.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/puppet/RagdollPuppet.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Easing.h"
 #include "game/feedback/CameraMultiTarget.h"
+#include "game/timeline/CharacterTemplates.h"
 #include "game/timeline/PlayerCharacter.h"
 
 namespace vandoly {
@@ -38,6 +40,9 @@ void RagdollFailureBehavior::fail(FailureContext& context) {
       puppet->setMuscleWeight(muscleWeight);
     }
     kick(context);
+    removeRescueGround();
+    const engine::Vec3 above = c->puppet ? c->puppet->transform().position() : c->transform().position();
+    invisibleRescueGroundToPreventInfiniteFall = CharacterTemplates::spawnRescueGround(above, c->effectParent());
   }
   PlayerFailureBehavior::fail(context);
 }
@@ -58,7 +63,13 @@ void RagdollFailureBehavior::kick(FailureContext& context) {
   rig->AddTargets(added);
 }
 
+void RagdollFailureBehavior::removeRescueGround() {
+  if (invisibleRescueGroundToPreventInfiniteFall) engine::destroy(invisibleRescueGroundToPreventInfiniteFall.get());
+  invisibleRescueGroundToPreventInfiniteFall = nullptr;
+}
+
 void RagdollFailureBehavior::setRecoverProgress(PlayerCharacter& player, float progress, float recoverDuration) {
+  removeRescueGround();
   if (player.animator) player.animator->setSpeed(0.0f);
   const float p = engine::math::clamp01(progress);
   if (engine::RagdollPuppet* puppet = player.puppet.get()) {

@@ -5,6 +5,9 @@
 // back it blends into the animation again: mapping 1 − p, pins eased to 1.
 #include <string>
 
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+
 #include "game/timeline/PlayerFailureBehavior.h"
 
 namespace vandoly {
@@ -16,10 +19,15 @@ class RagdollFailureBehavior : public PlayerFailureBehavior {
 
   std::string failAnimationTrigger = "StumbleBackwards";
   float muscleWeight = 0.1f;
+  // Catches the ragdoll below the figure while it falls; gone on recovery.
+  engine::Ref<engine::SceneObject> invisibleRescueGroundToPreventInfiniteFall;
 
   void fail(FailureContext& context) override;
   void setRecoverProgress(PlayerCharacter& player, float progress, float recoverDuration) override;
   virtual void kick(FailureContext& context);
+
+ private:
+  void removeRescueGround();
 };
 
 }  // namespace vandoly

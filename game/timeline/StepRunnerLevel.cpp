@@ -1,6 +1,7 @@
 #include "game/timeline/StepRunnerLevel.h"
 
 #include "game/common/TransformUtils.h"
+#include "game/economy/SpecialAdProgressionItemModel.h"
 #include "game/feedback/AudioManager.h"
 #include "game/flow/GameManager.h"
 #include "game/timeline/BreakpointStepPoint.h"
@@ -33,6 +34,8 @@ void StepRunnerLevel::onStart() {
   updaters = allBelow<StepTimelineUpdater>(transform());
 }
 
+void StepRunnerLevel::setPlayer(PlayerCharacter* character) { player = character; }
+
 void StepRunnerLevel::enableCapabilities() {
   const std::vector<GameplayCapability*> capabilities = object().getComponents<GameplayCapability>();
   for (GameplayCapability* capability : capabilities) capability->setCapabilityEnabled(false);
@@ -57,6 +60,15 @@ void StepRunnerLevel::notifyStepComplete(BreakpointStepPoint& stepPoint) {
 void StepRunnerLevel::notifyStepFail(BreakpointStepPoint& stepPoint) {
   const int number = stepNumberOf(stepPoint);
   if (GameManager* manager = GameManager::Instance.get()) manager->notifyLevelStepProgressionFail(number);
+}
+
+bool StepRunnerLevel::tryInterceptSpecialAdLevelAdvancement() {
+  SpecialAdProgressionItemModel* model = SpecialAdProgressionItemModel::tryGetAvailableSpecialAdProgression();
+  GameManager* manager = GameManager::Instance.get();
+  if (!model || !manager) return false;
+  if (!model->wasShown()) return manager->showSpecialLevelAdProgressionUi(model) != nullptr;
+  manager->transitionToNextLevel(true, true, nullptr, nullptr);
+  return true;
 }
 
 }  // namespace vandoly

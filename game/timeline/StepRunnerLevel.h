@@ -31,7 +31,11 @@ class StepRunnerLevel : public IKLevel {
   void notifyStepStart(BreakpointStepPoint& stepPoint);
   void notifyStepComplete(BreakpointStepPoint& stepPoint);
   void notifyStepFail(BreakpointStepPoint& stepPoint);
-  void setPlayer(PlayerCharacter* character) { player = character; }
+  void setPlayer(PlayerCharacter* character);
+  // For the completion handlers of special level kinds: whether an available
+  // special advertised level takes over the advance (its offer shows, or,
+  // shown before, the game moves on at once).
+  bool tryInterceptSpecialAdLevelAdvancement();
 
  private:
   void enableCapabilities();

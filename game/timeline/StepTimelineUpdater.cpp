@@ -5,9 +5,12 @@
 #include "engine/math/Mathf.h"
 #include "engine/runtime/Time.h"
 #include "engine/tween/Tweens.h"
+#include "game/common/TransformUtils.h"
 #include "game/flow/GameManager.h"
+#include "game/posing/InputManager.h"
 #include "game/timeline/AnimationMetaData.h"
 #include "game/timeline/Step.h"
+#include "game/timeline/StepRunnerLevel.h"
 #include "game/timeline/StepSequence.h"
 #include "game/timeline/Timeline.h"
 
@@ -16,6 +19,16 @@ namespace vandoly {
 Timeline* StepTimelineUpdater::timeline() const { return stepSequence ? stepSequence->timeline.get() : nullptr; }
 
 float StepTimelineUpdater::sequenceDuration() const { return stepSequence ? stepSequence->getDuration() : 0.0f; }
+
+void StepTimelineUpdater::onStart() {
+  StepRunnerLevel* level = TransformUtils::findParent<StepRunnerLevel>(&transform(), true);
+  inputManager_ = level ? level->inputManager.get() : nullptr;
+  if (inputManager_) inputManager_->touchToggleListeners.add(this, &StepTimelineUpdater::handleTouchToggled);
+}
+
+void StepTimelineUpdater::onDestroy() {
+  if (inputManager_) inputManager_->touchToggleListeners.remove(this, &StepTimelineUpdater::handleTouchToggled);
+}
 
 void StepTimelineUpdater::onUpdate() {
   if (requiredDelayedTick)

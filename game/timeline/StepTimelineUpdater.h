@@ -15,6 +15,7 @@
 namespace vandoly {
 
 class BreakpointStepPoint;
+class InputManager;
 class StepSequence;
 class Timeline;
 
@@ -32,6 +33,9 @@ class StepTimelineUpdater : public engine::Behaviour {
   // Told with getBreakpoint() whenever the updater's breakpoint changes.
   engine::Event<BreakpointStepPoint*> breakpointListeners;
 
+  // Listens to the finger of the enclosing step level's touch source.
+  void onStart() override;
+  void onDestroy() override;
   void onUpdate() override;
 
   virtual bool isBreakpointActive() { return false; }
@@ -61,6 +65,7 @@ class StepTimelineUpdater : public engine::Behaviour {
  private:
   engine::Routine doDelayedTick();
   bool zeroDurationReported_ = false;
+  engine::Ref<InputManager> inputManager_;  // the touch source listened to
 };
 
 }  // namespace vandoly

@@ -5,6 +5,7 @@
 // and then tells the listeners.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Mathf.h"
 #include "engine/runtime/Event.h"
 
 namespace vandoly {
@@ -14,6 +15,10 @@ class StepSequence;
 
 class Timeline : public engine::Behaviour {
  public:
+  // A playhead that lands a rounding step short of 1 is not moved on to 1
+  // (the two are approximately equal), so the end is "1 or approximately 1".
+  static bool reachedEnd(float time) { return time >= 1.0f || engine::math::approximately(time, 1.0f); }
+
   // Called with the new normalised time, synchronously, in subscription order.
   engine::Event<float> timelineListeners;
   engine::Ref<StepSequence> stepSequence;  // set by the sequence on its wake-up

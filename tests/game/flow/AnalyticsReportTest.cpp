@@ -6,6 +6,7 @@
 
 #include "engine/services/AnalyticsRecorder.h"
 #include "engine/services/Application.h"
+#include "engine/services/PreferenceStore.h"
 #include "game/flow/AnalyticsServiceHelper.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/QuorrelHelper.h"
@@ -25,7 +26,9 @@ using engine::ProgressionStatus;
 
 class AnalyticsReportTest : public engine::testing::WorldTest {
  protected:
-  AnalyticsReportTest() : recorder(engine::AnalyticsRecorder::of(world)) {}
+  AnalyticsReportTest() : recorder(engine::AnalyticsRecorder::of(world)) {
+    engine::Preferences::use(engine::PreferenceStore::inMemory());  // a stored level index is not this test's
+  }
   ~AnalyticsReportTest() override { engine::Application::setEditor(false); }
 
   // GameManager with the game's sinks, started, at `levelIndex`, with a

@@ -34,7 +34,7 @@ class EnableInputManagerOnPressTest : public testing::PosingFixture {
 
 TEST_F(EnableInputManagerOnPressTest, TheStepLevelHearsNoTouchUntilTheElementIsPressed) {
   GameManager* manager = makeObject("GameManager").addComponent<GameManager>();
-  manager->loadLevelOnStart = false;  // the level is placed by hand
+  manager->loadLevelOnStart = false;  // the test's level stays the loaded one
   StepRunnerLevel& level = makeLevel<StepRunnerLevel>();
   open();
   manager->level = &level;
@@ -52,7 +52,7 @@ TEST_F(EnableInputManagerOnPressTest, TheStepLevelHearsNoTouchUntilTheElementIsP
 
 TEST_F(EnableInputManagerOnPressTest, OutsideAStepLevelTheElementStepsAside) {
   GameManager* manager = makeObject("GameManager").addComponent<GameManager>();
-  manager->loadLevelOnStart = false;  // the level is placed by hand
+  manager->loadLevelOnStart = false;  // the test's level stays the loaded one
   manager->level = &makeLevel<Level>();
   open();
   engine::SceneObject& element = makeElement();

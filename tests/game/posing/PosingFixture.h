@@ -10,6 +10,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/services/PreferenceStore.h"
 #include "game/flow/Level.h"
 #include "game/posing/InputManager.h"
 #include "tests/support/WorldTest.h"
@@ -20,6 +21,8 @@ class PosingFixture : public engine::testing::WorldTest {
  protected:
   PosingFixture() {
     engine::Screen::reset();
+    // A game manager here would otherwise start from whatever level index the disk holds.
+    engine::Preferences::use(engine::PreferenceStore::inMemory());
     engine::SceneObject& cameraObject = makeObject("Main Camera");
     cameraObject.setTag("MainCamera");
     cameraObject.transform().setPosition({0.0f, 0.0f, -10.0f});

@@ -10,6 +10,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/SceneObject.h"
+#include "engine/services/PreferenceStore.h"
 #include "engine/runtime/World.h"
 #include "game/flow/AnalyticsHelper.h"
 #include "game/flow/FeatureFlagsV2.h"
@@ -74,6 +75,7 @@ class StepLevelFixture : public SequenceBuilder {
         walk(addStep("Walk", 2.0f)),
         kick(addStep("Kick", 2.0f)) {
     world.clock().frameTime = 0.02f;
+    engine::Preferences::use(engine::PreferenceStore::inMemory());  // a finished level stores the next one
     switches->ik.setEnabled(true);
     auto& managerObject = makeObject("GameManager");
     sink = managerObject.addComponent<RecordingSink>();
