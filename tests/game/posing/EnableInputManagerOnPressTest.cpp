@@ -34,6 +34,7 @@ class EnableInputManagerOnPressTest : public testing::PosingFixture {
 
 TEST_F(EnableInputManagerOnPressTest, TheStepLevelHearsNoTouchUntilTheElementIsPressed) {
   GameManager* manager = makeObject("GameManager").addComponent<GameManager>();
+  manager->loadLevelOnStart = false;  // the test's own level stays
   StepRunnerLevel& level = makeLevel<StepRunnerLevel>();
   open();
   manager->level = &level;
@@ -50,7 +51,9 @@ TEST_F(EnableInputManagerOnPressTest, TheStepLevelHearsNoTouchUntilTheElementIsP
 }
 
 TEST_F(EnableInputManagerOnPressTest, OutsideAStepLevelTheElementStepsAside) {
-  makeObject("GameManager").addComponent<GameManager>()->level = &makeLevel<Level>();
+  GameManager* manager = makeObject("GameManager").addComponent<GameManager>();
+  manager->loadLevelOnStart = false;  // the test's own level stays
+  manager->level = &makeLevel<Level>();
   open();
   engine::SceneObject& element = makeElement();
   stepFrames(1);
