@@ -14,6 +14,7 @@
 #include "game/posing/GuidePoint.h"
 #include "game/posing/IKBoneOrientation.h"
 #include "game/posing/IKBoneOrientationCache.h"
+#include "game/posing/IKGuidePoint.h"
 #include "game/timeline/CompositeProgressProvider.h"
 
 namespace vandoly {
@@ -174,6 +175,11 @@ void IKProgressProvider::buildMeasures() {
   // A new activation measures from the pose it starts in: earlier starting
   // distances would skew the mean.
   orientationProgreses.clear();
+  if (types.empty() && transform().parent()) {
+    std::vector<IKGuidePoint*> points;
+    TransformUtils::findAll<IKGuidePoint>(*transform().parent(), points);
+    for (IKGuidePoint* p : points) types.push_back(p->effectorType);
+  }
   IKBoneOrientationCache* snapshot = orientationCache.get();
   if (!snapshot) return;
   std::vector<IKBoneOrientation*> orientations;
