@@ -9,7 +9,7 @@ namespace vandoly {
 
 class SpecialAdProgressionItemModel : public engine::Asset {
  public:
-  std::string id;  // part of the stored keys
+  std::string id;  // goes into the stored keys
   // Upper bound of numberOfStepsToUnlock.
   int maxStepCount = 10;
   // 1-based index of the last regular level of the window.
