@@ -6,6 +6,7 @@
 #include "game/common/TransformUtils.h"
 #include "game/debug/FPSMonitor.h"
 #include "game/flow/FeatureFlags.h"
+#include "game/ui/DoubleTapRightSide.h"
 
 namespace vandoly {
 namespace {
@@ -23,6 +24,14 @@ void BlendShapeGameplayUI::hideButtons() {
 void BlendShapeGameplayUI::hideRestartButton() { deactivate(restartButton); }
 void BlendShapeGameplayUI::hideStoryButton() { deactivate(storyButton); }
 void BlendShapeGameplayUI::hideStoreButton() { deactivate(storeButton); }
+
+void BlendShapeGameplayUI::createTimelineProgressSliderSprite(TimelineProgressSlider& slider) {
+  if (doubleTapRightSideTemplate) DoubleTapRightSide::createFor(slider, *doubleTapRightSideTemplate, transform());
+}
+
+void BlendShapeGameplayUI::destroyTimelineProgressSliderSprite(const TimelineProgressSlider& slider) {
+  DoubleTapRightSide::destroyFor(slider, transform());
+}
 
 void BlendShapeGameplayUI::onStart() {
   const FeatureFlags* flags = FeatureFlags::Instance.get();
@@ -69,6 +78,7 @@ const engine::TypeRegistration<BlendShapeGameplayUI, engine::Behaviour> registra
           .field("debugNavigationRightButton", &BlendShapeGameplayUI::debugNavigationRightButton)
           .field("debugNavigationCutSceneRightButton", &BlendShapeGameplayUI::debugNavigationCutSceneRightButton)
           .field("debugFpsText", &BlendShapeGameplayUI::debugFpsText)
+          .field("doubleTapRightSideTemplate", &BlendShapeGameplayUI::doubleTapRightSideTemplate)
           .operation("hideRestartButton", &BlendShapeGameplayUI::hideRestartButton)
           .operation("hideStoryButton", &BlendShapeGameplayUI::hideStoryButton)
           .operation("hideStoreButton", &BlendShapeGameplayUI::hideStoreButton)

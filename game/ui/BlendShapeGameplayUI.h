@@ -16,6 +16,9 @@ class Text;
 
 namespace vandoly {
 
+class DoubleTapRightSide;
+class TimelineProgressSlider;
+
 class BlendShapeGameplayUI : public engine::Behaviour {
  public:
   engine::Ref<engine::Text> titleText;
@@ -30,6 +33,7 @@ class BlendShapeGameplayUI : public engine::Behaviour {
   engine::Ref<engine::SceneObject> restartButton;
   engine::Ref<engine::SceneObject> storeButton;
   engine::Ref<engine::SceneObject> storyButton;
+  engine::Ref<DoubleTapRightSide> doubleTapRightSideTemplate;  // the rewind hint
 
   // Deactivates the settings, restart, store and story buttons.
   void hideButtons();
@@ -40,6 +44,11 @@ class BlendShapeGameplayUI : public engine::Behaviour {
   // keyId 0: `fallback` as plain text, the container hidden when it is
   // empty. Otherwise the "Levels" entry keyId, whatever the fallback.
   void setTitle(std::int64_t keyId, const std::string& fallback);
+
+  // The rewind hint for `slider` on the HUD's canvas, and its removal when
+  // that rewind ends.
+  void createTimelineProgressSliderSprite(TimelineProgressSlider& slider);
+  void destroyTimelineProgressSliderSprite(const TimelineProgressSlider& slider);
 
   // The live HUD of the scene (searched two levels below each root), or null.
   static BlendShapeGameplayUI* findInScene();
