@@ -2,7 +2,10 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/ik/BipedIK.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/RenderTweens.h"
 #include "game/common/TransformUtils.h"
+#include "game/feedback/SetCameraColor.h"
 #include "game/flow/FeatureFlagsV2.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelCompletionAction.h"
@@ -26,6 +29,7 @@ const engine::TypeRegistration<IKLevel, Level> registration("IKLevel", [](auto& 
 constexpr int kCreationSearchDepth = 10;
 constexpr int kRefreshSearchDepth = 15;
 constexpr int kIkSearchDepth = 8;
+constexpr float kCameraColorDuration = 0.5f;  // seconds
 
 bool offsetToGuidePoint() {
   const FeatureFlagsV2* flags = FeatureFlagsV2::Instance.get();
@@ -48,6 +52,17 @@ void IKLevel::onCreate() {
 
 void IKLevel::onStart() {
   if (guidePoints.empty()) collectGuidePoints(kCreationSearchDepth);
+  tweenCameraToDefaultColor();
+}
+
+// A level with its own enabled colour setter keeps that colour.
+void IKLevel::tweenCameraToDefaultColor() {
+  for (const SetCameraColor* own : object().getComponents<SetCameraColor>())
+    if (own->enabled()) return;
+  const GameManager* manager = GameManager::Instance.get();
+  engine::Camera* camera = engine::Camera::main();
+  if (manager && camera && !(manager->defaultCameraColor == engine::Color::black))
+    engine::RenderTweens::backgroundColor(*camera, manager->defaultCameraColor, kCameraColorDuration);
 }
 
 void IKLevel::collectGuidePoints(int depth) {

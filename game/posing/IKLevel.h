@@ -48,6 +48,7 @@ class IKLevel : public Level {
 
  private:
   void collectGuidePoints(int depth);
+  void tweenCameraToDefaultColor();
 };
 
 }  // namespace vandoly
