@@ -15,10 +15,12 @@ void PlayerFailureBehavior::fail(FailureContext& context) {
   if (!failing) return;
   if (Timeline* t = failing->timeline()) failing->dieTime = t->time;
   PlayerCharacter* levelPlayer = failing->levelPlayer();
-  if (failing != levelPlayer) return;
-  VibrationManager::vibrateFailure();
-  CharacterTemplates::shakeCamera(failing->effectParent());
-  if (!allowRewinding && levelPlayer->updater) levelPlayer->updater->autoplay = false;
+  if (failing == levelPlayer) {
+    VibrationManager::vibrateFailure();
+    CharacterTemplates::shakeCamera(failing->effectParent());
+    if (!allowRewinding && levelPlayer->updater) levelPlayer->updater->autoplay = false;
+  }
+  CharacterTemplates::spawnKickEffect(context.position(), context.normal(), failing->effectParent());
 }
 
 void PlayerFailureBehavior::setRecoverProgress(PlayerCharacter& player, float progress, float /*recoverDuration*/) {
