@@ -1,5 +1,6 @@
 #include "game/components/DrawLineRendererBetween.h"
 
+#include "engine/core/MathCodecs.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/RaycastHit.h"

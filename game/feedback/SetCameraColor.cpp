@@ -1,5 +1,6 @@
 #include "game/feedback/SetCameraColor.h"
 
+#include "engine/core/MathCodecs.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/RenderTweens.h"

@@ -9,6 +9,7 @@
 #include "game/timeline/PlayerCharacter.h"
 #include "game/timeline/PlayerSuccessBehavior.h"
 #include "game/timeline/StepSequence.h"
+#include "game/timeline/StepTimelineUpdater.h"
 #include "game/timeline/Timeline.h"
 
 namespace vandoly {
@@ -45,6 +46,36 @@ void EnemyCharacter::handleTimelineChanged(float time) {
   StepSequence* s = sequence();
   if (!Timeline::reachedEnd(time) || !s || !s->allowCompletingLevel) return;
   if (PlayerSuccessBehavior* behaviour = getSuccessBehavior()) behaviour->succeed(*this);
+}
+
+}  // namespace vandoly
+
+namespace vandoly {
+
+void EnemyCharacter::handlePlayerCollision(engine::Rigidbody*, const engine::Collision& collision,
+                                           PlayerCharacter* playerCharacter) {
+  startRoutine(doHandlePlayerCollision(collision, playerCharacter));
+}
+
+engine::Routine EnemyCharacter::doHandlePlayerCollision(engine::Collision collision,
+                                                        engine::Ref<PlayerCharacter> playerCharacter) {
+  co_await engine::nextFrame();
+  if (!playerCharacter) co_return;
+  FailureContext context;
+  context.collision = collision;
+  if (killPlayerOnCollision) {
+    context.player = playerCharacter.get();
+    context.killer = this;
+    playerCharacter->die(std::move(context));
+    co_return;
+  }
+  if (dead) co_return;
+  StepTimelineUpdater* updater = playerCharacter->updater.get();
+  BreakpointStepPoint* held = updater && updater->isBreakpointActive() ? updater->getBreakpoint() : nullptr;
+  if (held && !held->canEnemyDieWhenCollidedWithPlayer(collision)) co_return;
+  context.player = this;
+  context.killer = playerCharacter.get();
+  die(std::move(context));
 }
 
 }  // namespace vandoly

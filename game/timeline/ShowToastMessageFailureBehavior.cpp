@@ -1,6 +1,7 @@
 #include "game/timeline/ShowToastMessageFailureBehavior.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/MathCodecs.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/flow/TemplateReferences.h"
 #include "game/timeline/CharacterTemplates.h"

@@ -1,6 +1,7 @@
 #include "game/ui/ToastMessageUI.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/MathCodecs.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace vandoly {
