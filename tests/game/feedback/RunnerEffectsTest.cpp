@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Instantiate.h"
 #include "engine/render/PostProcessProfile.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/feedback/AudioManager.h"
@@ -260,16 +259,18 @@ TEST_F(RunnerEffects, ARunnerLevelMakesItsMusicEffectAndWithTheSwitchItsSpeedTra
   addTemplate<MusicSlowMoEffect>(&TemplateReferences::musicSlowMoEffect, "MusicTemplate");
   addTemplate<PlayerSpeedTrailEffect>(&TemplateReferences::playerSpeedTrailEffect, "TrailTemplate");
   for (const Case& c : cases) {
-    engine::SceneObject& copy = *engine::instantiate(levelObject);
-    auto* runnerLevel = copy.getComponent<StepRunnerLevel>();
+    engine::SceneObject& copy = makeObject("RunnerLevel");
+    copy.setActive(false);
+    auto* runnerLevel = copy.addComponent<StepRunnerLevel>();
     runnerLevel->runner = c.runner;
     switches->speedTrailEffect.setEnabled(c.speedTrailEffect);
     copy.setActive(true);
     stepFrames(1);
     EXPECT_NE(copy.getComponent<OrientCameraImmediatelyWhenFar>(), nullptr);
     EXPECT_EQ(runnerLevel->musicSlowMoEffect != nullptr, c.music) << c.runner << c.speedTrailEffect;
-    if (runnerLevel->musicSlowMoEffect)
+    if (runnerLevel->musicSlowMoEffect) {
       EXPECT_EQ(runnerLevel->musicSlowMoEffect->transform().parent(), &copy.transform());
+    }
     EXPECT_EQ(copy.getComponentInChildren<PlayerSpeedTrailEffect>(true) != nullptr, c.trail)
         << c.runner << c.speedTrailEffect;
   }

@@ -205,7 +205,9 @@ TEST_F(IKLevelTest, TheFirstStartTweensTheCameraToTheGamesColourUnlessTheLevelSe
     if (c.ownSetter) levelObject->addComponent<SetCameraColor>()->color = Color::red;
     open();
     stepFrames(15);
-    if (!c.ownSetter && c.after != Color::gray) EXPECT_NE(camera->backgroundColor, c.after) << c.name << " is eased";
+    if (!c.ownSetter && c.after != Color::gray) {
+      EXPECT_NE(camera->backgroundColor, c.after) << c.name << " is eased";
+    }
     stepFrames(30);
     EXPECT_EQ(camera->backgroundColor, c.after) << c.name;
     engine::destroyImmediate(levelObject);

@@ -3,7 +3,7 @@
 // player and drops onto it, and the real contact decides who falls. A deadly
 // enemy kills the player (the level's two failures both run: the toast and
 // the ragdoll, with the kick effect at the contact); a harmless one dies
-// itself and is switched off once it has fallen off the world.
+// itself and is watched until it falls off the world.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -107,7 +107,8 @@ TEST_F(EnemyContactSample, ADeadlyEnemyDroppingOntoThePlayerRunsBothFailures) {
   ASSERT_NE(toast, nullptr);
   stepFrames(1);
   EXPECT_EQ(toast->text->text, "Watch out!");
-  EXPECT_EQ(toast->bg->color, engine::Color(0.8f, 0.1f, 0.1f, 1.0f));
+  const engine::Color shown = toast->bg->color;  // its alpha fades in with the screen
+  EXPECT_EQ(engine::Color(shown.r, shown.g, shown.b), engine::Color(0.8f, 0.1f, 0.1f));
   EXPECT_FALSE(toast->icon->object().activeSelf()) << "no icon was given";
 
   engine::Transform* kick = level->transform().find("KickEffect(Clone)");
@@ -119,7 +120,7 @@ TEST_F(EnemyContactSample, ADeadlyEnemyDroppingOntoThePlayerRunsBothFailures) {
   EXPECT_EQ(TransformUtils::findInScene<ToastMessageUI>(1), nullptr) << "the toast goes after its 3 s";
 }
 
-TEST_F(EnemyContactSample, AHarmlessEnemyDiesAndIsSwitchedOffOnceItFallsOffTheWorld) {
+TEST_F(EnemyContactSample, AHarmlessEnemyDiesAndIsWatchedUntilItFallsOffTheWorld) {
   load(false);
   play();
   stepUntil([&] { return enemy->dead; }, 180);

@@ -103,8 +103,8 @@ TEST_F(EnemyResurrection, WithoutResurrectionsTheEnemyStaysDownAndFallsOffTheWor
   stepSeconds(2.0f);
   EXPECT_FALSE(resurrection->wasResurrected);
   EXPECT_TRUE(enemyObject.activeSelf());
-  puppet->ragdollRoot()->setPosition({0.0f, -30.5f, 0.0f});
-  stepFrames(1);
+  EXPECT_GT(puppet->ragdollRoot()->position().y, -30.0f);
+  stepSeconds(1.5f);  // nothing below it: the ragdoll falls on
   EXPECT_FALSE(enemyObject.activeSelf());
 }
 
