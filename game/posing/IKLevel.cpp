@@ -61,7 +61,7 @@ void IKLevel::tweenCameraToDefaultColor() {
     if (own->enabled()) return;
   const GameManager* manager = GameManager::Instance.get();
   engine::Camera* camera = engine::Camera::main();
-  if (manager && camera && !(manager->defaultCameraColor == engine::Color::black))
+  if (manager && camera && manager->defaultCameraColor != engine::Color::black)
     engine::RenderTweens::backgroundColor(*camera, manager->defaultCameraColor, kCameraColorDuration);
 }
 

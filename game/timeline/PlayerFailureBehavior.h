@@ -2,8 +2,9 @@
 // What a character does when it fails: found on the character's object or
 // its sequence's object (Character::getFailureBehavior). The base records the
 // time of death and, for the level's player, vibrates and stops autoplay when
-// rewinding is off. Recovery progress (0..1 over the rewound timeline) comes
-// through setRecoverProgress while the player is dead.
+// rewinding is off; every failure leaves the kick effect at the hit.
+// Recovery progress (0..1 over the rewound timeline) comes through
+// setRecoverProgress while the player is dead.
 #include "engine/core/Behaviour.h"
 #include "game/timeline/FailureContext.h"
 

@@ -1,8 +1,8 @@
 #include "game/timeline/StepRunnerLevel.h"
 
+#include "engine/core/SceneObject.h"
 #include "game/common/TransformUtils.h"
 #include "game/economy/SpecialAdProgressionItemModel.h"
-#include "engine/core/SceneObject.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/MusicSlowMoEffect.h"
 #include "game/feedback/OrientCameraImmediatelyWhenFar.h"
