@@ -63,7 +63,11 @@ class GuidePointSprite : public engine::Behaviour {
   engine::Routine doEvaluateMovementChange();
   void updateColorBasedOnProgress(float progress);
   void evaluateBrushedGuidePoint(float progress);
+  // The circle's anchored canvas position (x, y, 0).
   engine::Vec3 getHintFromPosition() const;
+  // Where the finger hint points: the canvas position of an IK point's
+  // target; zero for any other kind of point.
+  engine::Vec3 getHintToPosition() const;
 };
 
 }  // namespace vandoly
