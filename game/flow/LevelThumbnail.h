@@ -1,6 +1,5 @@
 #pragma once
-// The picture the HUD shows for its level: a sprite in a colour on a
-// background, after the title when delayBeforeShowing is above zero.
+// Marker on a level root: the picture the HUD shows as the level's thumbnail.
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -10,10 +9,10 @@ namespace vandoly {
 
 class LevelThumbnail : public engine::Behaviour {
  public:
-  std::string sprite;  // by name
+  std::string sprite;
   engine::Color color = engine::Color::white;
-  engine::Color bgColor = engine::Color::white;  // white keeps the HUD's own background
-  float delayBeforeShowing = 0.0f;               // seconds the title shows first
+  engine::Color bgColor = engine::Color::white;
+  float delayBeforeShowing = 0.0f;
 };
 
 }  // namespace vandoly

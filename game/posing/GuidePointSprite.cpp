@@ -8,6 +8,7 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "game/common/TransformUtils.h"
 #include "game/feedback/VibrationManager.h"
@@ -62,6 +63,7 @@ void GuidePointSprite::onCreate() {
 
 void GuidePointSprite::onStart() {
   const GuidePoint* point = guidePoint.get();
+  if (auto* outline = getComponent<engine::Outline>(); outline && point && point->showOutline) outline->setEnabled(true);
   const auto* customizer = point ? point->object().getComponent<GuidePointGradientCustomizer>() : nullptr;
   if (customizer) gradient = customizer->gradient;
   else gradient = useFlatColorGreenCircleHints() ? flatColorProgressGradient : progressGradient;

@@ -8,6 +8,9 @@
 // point's autocompletionThreshold and the point can autocomplete, completes
 // it over 0.5 s, fades out over 0.5 s and stops.
 //
+// A point that asks for an outline gets the circle's outline effect
+// switched on (the template carries it off).
+//
 // The in-level HUD creates one for every guide point that does not hide its
 // circle (under a canvas, with an Image beside it) and sets guidePoint and
 // followedTransform (the point's control point) before it goes live.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Instantiate.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/services/LocalizedStringBinder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -1,6 +1,7 @@
 #include "game/ui/MessageFeedbackText.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/services/LocalizedStringBinder.h"
 #include "engine/ui/Text.h"
 #include "game/ui/MessageFeedback.h"
 #include "game/ui/UIUtils.h"

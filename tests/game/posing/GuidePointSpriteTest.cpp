@@ -5,10 +5,12 @@
 #include <memory>
 #include <ostream>
 
+#include "engine/core/Instantiate.h"
 #include "engine/core/SceneHost.h"
 #include "engine/services/PreferenceStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "game/flow/FeatureFlags.h"
 #include "game/posing/GuidePoint.h"
@@ -136,6 +138,20 @@ TEST_F(GuidePointSpriteTest, AGradientCustomizerOnThePointReplacesTheCirclesGrad
   customizer->gradient.setKeys({{engine::Color::blue, 0.0f}, {engine::Color::blue, 1.0f}}, {{1.0f, 0.0f}});
   stepFrames(1);
   EXPECT_EQ(sprite->gradient.evaluate(0.5f), engine::Color::blue);
+}
+
+TEST_F(GuidePointSpriteTest, TheOutlineShowsOnlyForAPointThatAsksForIt) {
+  for (const bool asked : {false, true}) {
+    engine::SceneObject& copy = *engine::instantiate(sprite->object());
+    copy.setActive(false);
+    auto* outline = copy.addComponent<engine::Outline>();
+    outline->setEnabled(false);
+    point->showOutline = asked;
+    copy.getComponent<GuidePointSprite>()->guidePoint = point;
+    copy.setActive(true);
+    stepFrames(1);
+    EXPECT_EQ(outline->enabled(), asked);
+  }
 }
 
 // A screen whose fade-in is set by the test.

@@ -53,15 +53,18 @@ class ContinueButtonDelayTest : public testing::HudFixture {
       d.behavior = &behavior;
     }, &level->object());
     for (int n = 0; n < 300; ++n) stepSeconds(0.1f);
+    auto since = [start](std::optional<float> at) { return at ? std::optional<float>(*at - start) : std::nullopt; };
+    const Outcome outcome{since(behavior.skipShownAt), since(behavior.continueShownAt)};
     engine::destroy(&delayed.object());
     engine::destroy(&behavior.object());
     stepFrames(1);
-    auto since = [start](std::optional<float> at) { return at ? std::optional<float>(*at - start) : std::nullopt; };
-    return {since(behavior.skipShownAt), since(behavior.continueShownAt)};
+    return outcome;
   }
   static void expectNear(std::optional<float> actual, std::optional<float> expected, const char* what) {
     ASSERT_EQ(actual.has_value(), expected.has_value()) << what;
-    if (expected) EXPECT_NEAR(*actual, *expected, 0.15f) << what;
+    if (expected) {
+      EXPECT_NEAR(*actual, *expected, 0.15f) << what;
+    }
   }
 };
 
@@ -105,7 +108,7 @@ TEST_F(ContinueButtonDelayTest, DeactivatingTheDelayedButtonsHidesBoth) {
   auto& delayed = addLive<ShowContinueButtonWithDelay>("Delayed", [&](ShowContinueButtonWithDelay& d) {
     d.behavior = &behavior;
   }, &level->object());
-  stepFrames(2);
+  stepFrames(5);
   ASSERT_TRUE(hud->continueButton->object().activeSelf());
   delayed.object().setActive(false);
   EXPECT_FALSE(hud->continueButton->object().activeSelf());

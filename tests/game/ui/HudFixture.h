@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Screen.h"
 #include "engine/services/PreferenceStore.h"
+#include "game/common/TransformUtils.h"
 #include "game/flow/FeatureFlags.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Level.h"

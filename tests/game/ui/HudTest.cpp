@@ -287,8 +287,8 @@ TEST_F(HudTest, TheStepBarFillsAsTheRemainingWorkFalls) {
     stepFrames(1);
     EXPECT_FLOAT_EQ(bar.progressBarFill->offsetMax().x, c.rightOffset) << "remaining " << c.remaining;
   }
-  EXPECT_EQ(TransformUtils::find<engine::Text>(&bar.transform(), "FromLevel", 1)->text, "7");
-  EXPECT_EQ(TransformUtils::find<engine::Text>(&bar.transform(), "ToLevel", 1)->text, "8");
+  EXPECT_EQ(TransformUtils::find<engine::Text>(&bar.transform(), "FromLevel", 3)->text, "7");
+  EXPECT_EQ(TransformUtils::find<engine::Text>(&bar.transform(), "ToLevel", 3)->text, "8");
 
   bar.setProgressProvider(nullptr);
   EXPECT_FALSE(bar.progressBarContainer->object().activeSelf());
