@@ -14,6 +14,7 @@
 #include "game/posing/InputManager.h"
 #include "game/posing/TouchArbitration.h"
 #include "game/posing/TouchPlane.h"
+#include "game/ui/BlendShapeGameplayUI.h"
 
 namespace vandoly {
 namespace {
@@ -26,6 +27,8 @@ const engine::TypeRegistration<IKLevel, Level> registration("IKLevel", [](auto& 
       .operation("updateGuidePoints", &IKLevel::updateGuidePoints);
 });
 
+constexpr int kHudRefreshSearchDepth = 2;
+constexpr int kHudFinishSearchDepth = 3;
 constexpr int kCreationSearchDepth = 10;
 constexpr int kRefreshSearchDepth = 15;
 constexpr int kIkSearchDepth = 8;
@@ -71,7 +74,16 @@ void IKLevel::collectGuidePoints(int depth) {
   guidePoints.assign(found.begin(), found.end());
 }
 
-void IKLevel::updateGuidePoints() { collectGuidePoints(kRefreshSearchDepth); }
+void IKLevel::updateGuidePoints() {
+  if (BlendShapeGameplayUI* hud = BlendShapeGameplayUI::findInScene(kHudRefreshSearchDepth)) hud->updateGuidePoints(*this);
+  collectGuidePoints(kRefreshSearchDepth);
+}
+
+void IKLevel::setTransitioningToFinish(bool b) {
+  transitioningToFinish = b;
+  if (!b || finished) return;
+  if (BlendShapeGameplayUI* hud = BlendShapeGameplayUI::findInScene(kHudFinishSearchDepth)) hud->handleLevelFinished();
+}
 
 void IKLevel::handleTouchDown(bool touchDown) {
   if (touchDown && cancelOverlappingGuide) startRoutine(doCancelTouchesOverlapingGuides());
@@ -91,6 +103,7 @@ engine::Routine IKLevel::doSetIkPositionWeight(engine::Ref<engine::BipedIK> ik, 
 }
 
 void IKLevel::handleFinished() {
+  if (BlendShapeGameplayUI* hud = BlendShapeGameplayUI::findInScene(kHudFinishSearchDepth)) hud->handleLevelFinished();
   for (LevelCompletionAction* action : object().getComponents<LevelCompletionAction>())
     action->handleLevelFinished(*this);
   if (auto* handler = object().getComponent<LevelCompletionHandler>()) handler->handleCompletion(*this);
