@@ -78,6 +78,9 @@ engine::Routine IKLevel::doSetIkPositionWeight(engine::Ref<engine::BipedIK> ik, 
 void IKLevel::handleFinished() {
   for (LevelCompletionAction* action : object().getComponents<LevelCompletionAction>())
     action->handleLevelFinished(*this);
+  // A failure is reported by the level itself, and a completion cut scene
+  // asks for completion once its celebration is over.
+  if (finishedWithFailure || completionLeftToCutScene) return;
   if (auto* handler = object().getComponent<LevelCompletionHandler>()) handler->handleCompletion(*this);
   else if (GameManager::Instance) GameManager::Instance->handleLevelComplete(true);
 }
