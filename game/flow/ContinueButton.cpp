@@ -16,7 +16,7 @@ void ContinueButton::onStart() {
   startRoutine(doRollout());
 }
 
-void ContinueButton::onUpdate(const std::string& /*localizedText*/) { startRoutine(doRollout()); }
+void ContinueButton::onUpdate(std::string /*localizedText*/) { startRoutine(doRollout()); }
 
 engine::Routine ContinueButton::doRollout() {
   co_await engine::endOfFrame();

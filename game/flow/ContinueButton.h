@@ -21,7 +21,7 @@ class ContinueButton : public engine::Behaviour {
   float offsetX = 0.0f;
 
   void onStart() override;
-  void onUpdate(const std::string& localizedText);
+  void onUpdate(std::string localizedText);
   engine::Routine doRollout();
   float calculateTargetAnchoredX();
 };

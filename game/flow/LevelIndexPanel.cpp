@@ -10,7 +10,7 @@ namespace vandoly {
 void LevelIndexPanel::onStart() {
   const GameManager* manager = GameManager::Instance.get();
   const Level* level = manager ? manager->getLoadedLevel() : nullptr;
-  if (!level || level->isSpecial() || level->specialLevelPackManager || level->willInterceptCompletion) {
+  if (!level || level->isSpecialLevel || level->isSpecial() || level->specialLevelPackManager || level->willInterceptCompletion) {
     object().setActive(false);
     return;
   }

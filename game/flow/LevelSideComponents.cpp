@@ -1,4 +1,5 @@
 // The small level-side components and the markers, with their registration.
+#include "engine/core/MathCodecs.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/services/Localization.h"
 #include "game/flow/ABConditionalLevelThumbnail.h"

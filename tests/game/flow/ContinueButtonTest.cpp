@@ -69,16 +69,13 @@ TEST_F(ContinueButtonBehaviorTest, ContinueSkipsTheLevelAtOnceAndHidesTheButtonF
 
 TEST_F(ContinueButtonBehaviorTest, SkipWaitsForTheGrantAndDoesNothingWithoutOne) {
   hud->type = ContinueButtonType::Skip;
-  ads.settings.fill = false;
-  ads.setRewardedAvailable(false);
+  ads.scriptNextShow({.accept = false});  // no advertisement to show
   tap();
   stepSeconds(1.0f);
   EXPECT_EQ(skipReports(), 0);
   EXPECT_TRUE(hud->button->object().activeSelf());
   EXPECT_FALSE(manager->level->wasContinueButtonUsed);
 
-  ads.settings.fill = true;
-  ads.setRewardedAvailable(true);
   ads.scriptNextShow({.grantReward = true, .closeAfterSeconds = 1.0f});
   tap();
   EXPECT_EQ(skipReports(), 0);  // the advertisement is still showing

@@ -16,6 +16,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/services/AdsSimulator.h"
 #include "game/economy/CurrencyManager.h"
+#include "game/economy/QuorrelAdManager.h"
 #include "game/flow/GameManager.h"
 #include "game/ui/BlendShapeCompleteUI.h"
 #include "game/ui/BlendShapeGameOverUI.h"
@@ -61,9 +62,10 @@ class Level01Sample : public ::testing::Test {
     const engine::Transform* spot = level ? level->transform().find("Celebration") : nullptr;
     return spot && spot->childCount() > 0;
   }
+  // A new instance of `name` is loaded and its transition has gone.
   bool levelLoaded(const std::string& name) const {
     return manager.level && manager.level.get() != level.get() && manager.level->object().name() == name &&
-           !manager.isLevelChangeRunning();
+           !manager.isLevelChangeRunning() && !TransformUtils::findInScene<UITransition>(1);
   }
 
   engine::LogCapture log;
@@ -123,8 +125,7 @@ TEST_F(Level01Sample, SkipOnTheGameOverScreenAdvancesOnlyWithAGrantedAdvertiseme
     return screen<BlendShapeGameOverUI>();
   };
 
-  ads.settings.fill = false;
-  ads.setRewardedAvailable(false);
+  ads.scriptNextShow({.accept = false});  // no advertisement to show
   BlendShapeGameOverUI* over = slipToGameOver();
   ASSERT_NE(over, nullptr);
   const int buttonParts = over->skipButton->transform().childCount();
@@ -133,19 +134,18 @@ TEST_F(Level01Sample, SkipOnTheGameOverScreenAdvancesOnlyWithAGrantedAdvertiseme
   EXPECT_EQ(screen<BlendShapeGameOverUI>(), over);
   EXPECT_GT(over->skipButton->transform().childCount(), buttonParts);  // the not-ready feedback
   EXPECT_FALSE(over->skipButton->interactable);
-  EXPECT_FALSE(log.contains("Level Skipped"));
+  EXPECT_FALSE(log.contains("Issuing Level Skipped"));
 
   play("ResultScreenTap");  // Retry, then the same fall on a fresh screen
   ASSERT_TRUE(stepUntil([&] { return levelLoaded("Level01(Clone)"); }));
   level = manager.level;
-  ads.settings.fill = true;
-  ads.setRewardedAvailable(true);
+  ASSERT_TRUE(stepUntil([&] { return !ads.isAdOpen(); }));  // the retry may have offered an interstitial
   ads.scriptNextShow({.grantReward = true, .closeAfterSeconds = 1.0f});
   ASSERT_NE(slipToGameOver(), nullptr);
   play("GameOverSkipTap");
   ASSERT_TRUE(stepUntil([&] { return levelLoaded("Level02(Clone)"); }));
   EXPECT_EQ(manager.levelIndex, 2);
-  EXPECT_EQ(log.count("Level Skipped"), 1);
+  EXPECT_EQ(log.count("Issuing Level Skipped"), 1);
   EXPECT_EQ(reported(ProgressionStatus::Complete), 0);
 }
 
