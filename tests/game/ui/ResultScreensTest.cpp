@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/core/SceneHost.h"
 #include "engine/services/Application.h"
 #include "engine/services/LocalizedStringBinder.h"
 #include "game/economy/CurrencyManager.h"
@@ -143,14 +144,18 @@ TEST_F(ResultScreensTest, TheLevelRetitlesTheCompleteScreen) {
   EXPECT_EQ(complete()->titleText->text, "Chapter done");
 }
 
-TEST_F(ResultScreensTest, TheLevelTurnsTryAgainIntoContinueAndRetitlesTheGameOverScreen) {
-  auto* button = manager->level->object().addComponent<SetButtonTextFailUICustomization>();
+TEST_F(ResultScreensTest, TheLevelRetitlesTheGameOverScreenOrTurnsTryAgainIntoContinue) {
   auto* subtitle = manager->level->object().addComponent<SetTitleFailUICutomization>();
   subtitle->title = "Too slow!";
   manager->handleLevelFailed("Level failed");
   stepFrames(2);
   ASSERT_NE(over(), nullptr);
   EXPECT_EQ(over()->titleText->text, "Too slow!");  // the title has no binder: the fallback
+  engine::destroyImmediate(subtitle);
+
+  auto* button = manager->level->object().addComponent<SetButtonTextFailUICustomization>();
+  manager->handleLevelFailed("Level failed");
+  stepFrames(2);
   engine::Button& tryAgain = *over()->tryAgainButton;
   EXPECT_EQ(tryAgain.object().getComponentInChildren<engine::Text>()->text, "Continue");
   EXPECT_EQ(tryAgain.object().getComponentInChildren<engine::LocalizedStringBinder>()->localizedString(),
