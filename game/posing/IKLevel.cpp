@@ -106,8 +106,11 @@ void IKLevel::handleFinished() {
   if (BlendShapeGameplayUI* hud = BlendShapeGameplayUI::findInScene(kHudFinishSearchDepth)) hud->handleLevelFinished();
   for (LevelCompletionAction* action : object().getComponents<LevelCompletionAction>())
     action->handleLevelFinished(*this);
+  // A failure is reported by the level itself, never as a completion.
+  if (finishedWithFailure) return;
   if (auto* handler = object().getComponent<LevelCompletionHandler>()) handler->handleCompletion(*this);
-  else if (GameManager::Instance) GameManager::Instance->handleLevelComplete(true);
+  // A completion cut scene asks for completion itself once its celebration is over.
+  else if (!completionLeftToCutScene && GameManager::Instance) GameManager::Instance->handleLevelComplete(true);
 }
 
 }  // namespace vandoly

@@ -10,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "game/common/TransformUtils.h"
 #include "game/debug/FPSMonitor.h"
-#include "game/economy/QuorrelAdManager.h"
 #include "game/feedback/ShadingManager.h"
 #include "game/flow/FeatureFlags.h"
 #include "game/flow/GameManager.h"
@@ -102,23 +101,8 @@ void BlendShapeGameplayUI::handleSkipButtonClicked() {
 }
 
 void BlendShapeGameplayUI::clickHeldBehavior(engine::Button* button, ContinueButtonType type) {
-  ContinueButtonBehavior* behavior = continueButtonBehavior.get();
-  if (!behavior || !button) return;
-  if (type != ContinueButtonType::Skip) {
-    behavior->handleButtonClicked(button);
-    return;
-  }
-  // The skip form acts only once a rewarded advertisement grants it.
-  QuorrelAdManager* ads = QuorrelAdManager::Instance.get();
-  if (!ads) return;
-  engine::Ref<ContinueButtonBehavior> held = behavior;
-  engine::Ref<engine::Button> pressed = button;
-  ads->showRewardAd(
-      QuorrelAdManager::RewardAdPlacement::SkipLevel,
-      [held, pressed] {
-        if (held && pressed) held->handleButtonClicked(pressed.get());
-      },
-      nullptr, &behavior->transform());
+  if (ContinueButtonBehavior* behavior = continueButtonBehavior.get(); behavior && button)
+    behavior->handleButtonClicked(button, type);
 }
 
 void BlendShapeGameplayUI::handleLevelFinished() {
