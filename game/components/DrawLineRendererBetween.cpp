@@ -3,32 +3,47 @@
 #include "engine/core/MathCodecs.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 
 namespace vandoly {
+namespace {
+
+const engine::TypeRegistration<DrawLineRendererBetween, engine::Behaviour> registration(
+    "DrawLineRendererBetween", [](auto& t) {
+      t.field("lineRenderer", &DrawLineRendererBetween::lineRenderer)
+          .field("from", &DrawLineRendererBetween::from)
+          .field("to", &DrawLineRendererBetween::to)
+          .field("clearLineRendererPointsWhenDisabled", &DrawLineRendererBetween::clearLineRendererPointsWhenDisabled)
+          .field("colorOnCollision", &DrawLineRendererBetween::colorOnCollision)
+          .field("stopOnRaycastCollision", &DrawLineRendererBetween::stopOnRaycastCollision)
+          .field("extendedLength", &DrawLineRendererBetween::extendedLength)
+          .field("colorWhenColliding", &DrawLineRendererBetween::colorWhenColliding)
+          .field("colorWhenNotColliding", &DrawLineRendererBetween::colorWhenNotColliding)
+          .field("colliding", &DrawLineRendererBetween::colliding)
+          .field("łayerMask", &DrawLineRendererBetween::layerMask);
+    });
+
+}  // namespace
 
 void DrawLineRendererBetween::onStart() {
   evaluate();
   refreshCollisionState();
 }
 
-void DrawLineRendererBetween::onDeactivate() {
-  if (!clearLineRendererPointsWhenDisabled || !lineRenderer || !from) return;
-  const engine::Vec3 start = from->position();
-  lineRenderer->setPositions({start, start});
-}
+void DrawLineRendererBetween::onFixedUpdate() { evaluate(); }
 
 void DrawLineRendererBetween::evaluate() {
   if (!from || !to) return;
   const engine::Vec3 start = from->position();
   engine::Vec3 end = to->position();
-  const engine::Vec3 direction = engine::math::normalized(end - start);
-  if (extendedLength > 0.0f) end += direction * extendedLength;
+  if (extendedLength > 0.0f) end += engine::math::normalized(end - start) * extendedLength;
+  const engine::Vec3 along = end - start;
+  const float length = engine::math::magnitude(along);
   engine::RaycastHit hit;
-  const float length = engine::math::distance(start, end);
-  const bool didHit = length > 0.0f && engine::Physics::raycast(start, direction, hit, length, layerMask);
-  if (lineRenderer) lineRenderer->setPositions({start, didHit && stopOnRaycastCollision ? hit.point : end});
-  setColliding(didHit);
+  const bool hitSomething = length > 0.0f && engine::Physics::raycast(start, along / length, hit, length, layerMask);
+  if (lineRenderer)
+    lineRenderer->setPositions({start, hitSomething && stopOnRaycastCollision ? hit.point : end});
+  setColliding(hitSomething);
 }
 
 void DrawLineRendererBetween::setColliding(bool b) {
@@ -39,25 +54,14 @@ void DrawLineRendererBetween::setColliding(bool b) {
 
 void DrawLineRendererBetween::refreshCollisionState() {
   if (!colorOnCollision || !lineRenderer) return;
-  const engine::Color& c = colliding ? colorWhenColliding : colorWhenNotColliding;
+  const engine::Color c = colliding ? colorWhenColliding : colorWhenNotColliding;
   lineRenderer->setStartColor(c);
   lineRenderer->setEndColor(c);
 }
 
-namespace {
-using R = DrawLineRendererBetween;
-const engine::TypeRegistration<R, engine::Behaviour> registration("DrawLineRendererBetween", [](auto& t) {
-  t.field("lineRenderer", &R::lineRenderer)
-      .field("from", &R::from)
-      .field("to", &R::to)
-      .field("clearLineRendererPointsWhenDisabled", &R::clearLineRendererPointsWhenDisabled)
-      .field("colorOnCollision", &R::colorOnCollision)
-      .field("stopOnRaycastCollision", &R::stopOnRaycastCollision)
-      .field("extendedLength", &R::extendedLength)
-      .field("colorWhenColliding", &R::colorWhenColliding)
-      .field("colorWhenNotColliding", &R::colorWhenNotColliding)
-      .field("layerMask", &R::layerMask);
-});
-}  // namespace
+void DrawLineRendererBetween::onDeactivate() {
+  if (!clearLineRendererPointsWhenDisabled || !lineRenderer || !from) return;
+  lineRenderer->setPositions({from->position(), from->position()});
+}
 
 }  // namespace vandoly

@@ -2,7 +2,10 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/ik/BipedIK.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/RenderTweens.h"
 #include "game/common/TransformUtils.h"
+#include "game/feedback/SetCameraColor.h"
 #include "game/flow/FeatureFlagsV2.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelCompletionAction.h"
@@ -11,6 +14,7 @@
 #include "game/posing/InputManager.h"
 #include "game/posing/TouchArbitration.h"
 #include "game/posing/TouchPlane.h"
+#include "game/ui/BlendShapeGameplayUI.h"
 
 namespace vandoly {
 namespace {
@@ -23,9 +27,12 @@ const engine::TypeRegistration<IKLevel, Level> registration("IKLevel", [](auto& 
       .operation("updateGuidePoints", &IKLevel::updateGuidePoints);
 });
 
+constexpr int kHudRefreshSearchDepth = 2;
+constexpr int kHudFinishSearchDepth = 3;
 constexpr int kCreationSearchDepth = 10;
 constexpr int kRefreshSearchDepth = 15;
 constexpr int kIkSearchDepth = 8;
+constexpr float kCameraColorDuration = 0.5f;  // seconds
 
 bool offsetToGuidePoint() {
   const FeatureFlagsV2* flags = FeatureFlagsV2::Instance.get();
@@ -48,6 +55,17 @@ void IKLevel::onCreate() {
 
 void IKLevel::onStart() {
   if (guidePoints.empty()) collectGuidePoints(kCreationSearchDepth);
+  tweenCameraToDefaultColor();
+}
+
+// A level with its own enabled colour setter keeps that colour.
+void IKLevel::tweenCameraToDefaultColor() {
+  for (const SetCameraColor* own : object().getComponents<SetCameraColor>())
+    if (own->enabled()) return;
+  const GameManager* manager = GameManager::Instance.get();
+  engine::Camera* camera = engine::Camera::main();
+  if (manager && camera && manager->defaultCameraColor != engine::Color::black)
+    engine::RenderTweens::backgroundColor(*camera, manager->defaultCameraColor, kCameraColorDuration);
 }
 
 void IKLevel::collectGuidePoints(int depth) {
@@ -56,7 +74,16 @@ void IKLevel::collectGuidePoints(int depth) {
   guidePoints.assign(found.begin(), found.end());
 }
 
-void IKLevel::updateGuidePoints() { collectGuidePoints(kRefreshSearchDepth); }
+void IKLevel::updateGuidePoints() {
+  if (BlendShapeGameplayUI* hud = BlendShapeGameplayUI::findInScene(kHudRefreshSearchDepth)) hud->updateGuidePoints(*this);
+  collectGuidePoints(kRefreshSearchDepth);
+}
+
+void IKLevel::setTransitioningToFinish(bool b) {
+  transitioningToFinish = b;
+  if (!b || finished) return;
+  if (BlendShapeGameplayUI* hud = BlendShapeGameplayUI::findInScene(kHudFinishSearchDepth)) hud->handleLevelFinished();
+}
 
 void IKLevel::handleTouchDown(bool touchDown) {
   if (touchDown && cancelOverlappingGuide) startRoutine(doCancelTouchesOverlapingGuides());
@@ -76,10 +103,14 @@ engine::Routine IKLevel::doSetIkPositionWeight(engine::Ref<engine::BipedIK> ik, 
 }
 
 void IKLevel::handleFinished() {
+  if (BlendShapeGameplayUI* hud = BlendShapeGameplayUI::findInScene(kHudFinishSearchDepth)) hud->handleLevelFinished();
   for (LevelCompletionAction* action : object().getComponents<LevelCompletionAction>())
     action->handleLevelFinished(*this);
+  // A failure is reported by the level itself, never as a completion.
+  if (finishedWithFailure) return;
   if (auto* handler = object().getComponent<LevelCompletionHandler>()) handler->handleCompletion(*this);
-  else if (GameManager::Instance) GameManager::Instance->handleLevelComplete(true);
+  // A completion cut scene asks for completion itself once its celebration is over.
+  else if (!completionLeftToCutScene && GameManager::Instance) GameManager::Instance->handleLevelComplete(true);
 }
 
 }  // namespace vandoly

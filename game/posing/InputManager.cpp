@@ -5,6 +5,9 @@
 #include "engine/math/Vector.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Time.h"
+#include "game/common/TransformUtils.h"
+#include "game/economy/InternetRequiredUI.h"
+#include "game/flow/FeatureFlags.h"
 #include "game/flow/GameManager.h"
 
 namespace vandoly {
@@ -23,6 +26,16 @@ const engine::TypeRegistration<InputManager, engine::Behaviour> registration("In
 
 // The engine's vector-equality tolerance (1e-5), squared.
 constexpr float kMinMoveSqr = 9.99999944e-11f;
+constexpr int kNoticeSearchDepth = 3;
+
+// Under the strict no-connection settings a finger landing while the
+// internet-required notice is up belongs to the notice, not to the level.
+bool internetNoticeHoldsTouches() {
+  const FeatureFlags* flags = FeatureFlags::Instance.get();
+  if (!flags || !flags->strictNoWifi || !flags->wifiRequired) return false;
+  return InternetRequiredUI::isInternetRequiredUiDisplayed &&
+         TransformUtils::findInScene<InternetRequiredUI>(kNoticeSearchDepth) != nullptr;
+}
 
 }  // namespace
 
@@ -40,7 +53,7 @@ void InputManager::handleTouchInput() {
 void InputManager::handleTouch(int, engine::Vec2 touchPosition, engine::TouchPhase touchPhase) {
   touchTimestamp = engine::Time::time();
   if (touchPhase == engine::TouchPhase::Began) {
-    if (!inputEnabled) return;
+    if (!inputEnabled || internetNoticeHoldsTouches()) return;
     startTouch = endTouch = touchPosition;
     setTouchDown(true);
   }

@@ -1,8 +1,12 @@
 #pragma once
-// Reaches the ragdoll's bones by Limb.
+// Reaches the ragdoll's bones by Limb, and tweens a ragdoll puppet's weights.
+// Each tween targets the puppet, so killing the puppet's tweens by target
+// stops them, and it dies with it.
 #include "engine/animation/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/puppet/BipedRagdollReferences.h"
+#include "engine/puppet/RagdollPuppet.h"
+#include "engine/tween/Tweener.h"
 #include "game/posing/Limb.h"
 
 namespace vandoly {
@@ -15,6 +19,10 @@ class PuppetUtils {
   static engine::Transform* getLimb(const engine::BipedRagdollReferences& references, Limb limb) {
     return references.bone(static_cast<int>(limb));
   }
+
+  static engine::Tweener<float>& DOMappingWeight(engine::RagdollPuppet& target, float endValue, float duration);
+  static engine::Tweener<float>& DOPinWeight(engine::RagdollPuppet& target, float endValue, float duration);
+  static engine::Tweener<float>& DOMuscleWeight(engine::RagdollPuppet& target, float endValue, float duration);
 };
 
 }  // namespace vandoly

@@ -7,6 +7,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/common/TransformUtils.h"
 #include "game/flow/TemplateReferences.h"
+#include "game/posing/PuppetUtils.h"
 #include "game/timeline/AnimationSuccessBehavior.h"
 #include "game/timeline/CharacterTemplates.h"
 #include "game/timeline/CompositePlayerFailureBehavior.h"
@@ -94,6 +95,20 @@ void Character::fail(FailureContext context) {
 
 void Character::succeed() {
   if (PlayerSuccessBehavior* behaviour = getSuccessBehavior()) behaviour->succeed(*this);
+}
+
+void Character::resurrect() {
+  if (updater) updater->object().setActive(false);
+  if (animator) animator->setSpeed(1.0f);
+  if (engine::PuppetBehaviour* balance = puppetBehaviour()) balance->resurrect();
+  if (engine::RagdollPuppet* body = puppet.get()) {
+    PuppetUtils::DOMuscleWeight(*body, 1.0f, kResurrectDuration);
+    PuppetUtils::DOPinWeight(*body, 1.0f, kResurrectDuration);
+  }
+}
+
+engine::PuppetBehaviour* Character::puppetBehaviour() const {
+  return TransformUtils::find<engine::PuppetBehaviour>(&transform(), kPartsSearchDepth);
 }
 
 engine::PuppetMuscle* Character::getMainMuscle() {

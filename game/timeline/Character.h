@@ -11,6 +11,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ik/BipedIK.h"
+#include "engine/puppet/PuppetBehaviour.h"
 #include "engine/puppet/RagdollPuppet.h"
 #include "game/timeline/FailureContext.h"
 
@@ -27,6 +28,7 @@ class Timeline;
 class Character : public engine::Behaviour {
  public:
   static constexpr int kPartsSearchDepth = 5;
+  static constexpr float kResurrectDuration = 0.5f;  // seconds
 
   bool dead = false;     // from a failure until the resume or resurrection
   float dieTime = 0.0f;  // normalised timeline time of the failure
@@ -48,8 +50,14 @@ class Character : public engine::Behaviour {
   virtual void fail(FailureContext context);
   virtual void succeed();
 
+  // Back on its feet: the current updater's object off, the animator at speed
+  // 1, the puppet behaviour getting up, muscle and pin weights back to 1
+  // over kResurrectDuration.
+  void resurrect();
   // The first Spine muscle of the puppet, or none.
   engine::PuppetMuscle* getMainMuscle();
+  // The puppet's balance, the first below the character, or none.
+  engine::PuppetBehaviour* puppetBehaviour() const;
   StepSequence* sequence() const;
   Timeline* timeline() const;
   // The player of the enclosing step level, or none.

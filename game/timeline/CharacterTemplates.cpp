@@ -4,6 +4,8 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Random.h"
+#include "engine/math/Rotation.h"
+#include "game/components/ParticleSystemAutoDestroy.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/TemplateReferences.h"
 
@@ -38,6 +40,21 @@ engine::SceneObject* CharacterTemplates::spawnRescueGround(const engine::Vec3& a
       templates ? templates->invisibleRescueGroundToPreventInfiniteFall.get() : nullptr;
   if (!original) return nullptr;
   return engine::instantiate(*original, above - engine::Vec3(0.0f, kRescueGroundDrop, 0.0f), engine::identityRotation(), level);
+}
+
+}  // namespace vandoly
+
+namespace vandoly {
+
+engine::SceneObject* CharacterTemplates::spawnKickEffect(const engine::Vec3& position, const engine::Vec3& normal,
+                                                         engine::Transform* level) {
+  TemplateReferences* templates = references();
+  const engine::SceneObject* original = templates ? templates->kickEffect.get() : nullptr;
+  if (!original) return nullptr;
+  engine::SceneObject* effect = engine::instantiate(*original, position, engine::math::lookRotation(normal), level);
+  effect->transform().setLocalScale(original->transform().localScale());
+  effect->addComponent<ParticleSystemAutoDestroy>();
+  return effect;
 }
 
 }  // namespace vandoly

@@ -1,7 +1,7 @@
 #pragma once
 // What a character's death and failure spawn from the game manager's shared
 // templates: the camera shake, a punch sound, the ground that catches a
-// falling ragdoll. Without a game manager, or with an empty slot, nothing is
+// falling ragdoll, the kick effect at a hit. Without a game manager, or with an empty slot, nothing is
 // spawned.
 #include "engine/core/Ref.h"
 #include "engine/math/Types.h"
@@ -26,6 +26,10 @@ class CharacterTemplates {
   static void playPunchSound(engine::SceneObject& obj);
   // The rescue ground, unrotated, `kRescueGroundDrop` units below `above`.
   static engine::SceneObject* spawnRescueGround(const engine::Vec3& above, engine::Transform* level);
+  // The kick effect at a hit, looking along its normal, at the template's own
+  // local scale; it goes by itself once its particles are over.
+  static engine::SceneObject* spawnKickEffect(const engine::Vec3& position, const engine::Vec3& normal,
+                                              engine::Transform* level);
 
   static constexpr float kRescueGroundDrop = 30.0f;
 };

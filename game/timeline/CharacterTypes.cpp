@@ -7,6 +7,7 @@
 #include "game/timeline/CompositePlayerSuccessBehavior.h"
 #include "game/timeline/EnableSceneObjectPlayerSuccessBehavior.h"
 #include "game/timeline/EnemyRagdollFailureBehavior.h"
+#include "game/timeline/EnemyResurrectBehavior.h"
 #include "game/timeline/EnemyTimelineListener.h"
 #include "game/timeline/ForceAdvanceBreakpointSuccessBehavior.h"
 #include "game/timeline/KillPlayer.h"
@@ -55,7 +56,10 @@ const TypeRegistration<RagdollFailureBehavior, PlayerFailureBehavior> ragdollFai
           .field("muscleWeight", &RagdollFailureBehavior::muscleWeight);
     });
 const TypeRegistration<EnemyRagdollFailureBehavior, RagdollFailureBehavior> enemyRagdollFailureType(
-    "EnemyRagdollFailureBehavior", [](auto& t) { t.field("forceScale", &EnemyRagdollFailureBehavior::forceScale); });
+    "EnemyRagdollFailureBehavior", [](auto& t) {
+      t.field("resurrections", &EnemyRagdollFailureBehavior::resurrections)
+          .field("forceScale", &EnemyRagdollFailureBehavior::forceScale);
+    });
 const TypeRegistration<CompositePlayerFailureBehavior, PlayerFailureBehavior> compositeFailureType(
     "CompositePlayerFailureBehavior");
 const TypeRegistration<AnimationFailureBehavior, PlayerFailureBehavior> animationFailureType(

@@ -3,6 +3,8 @@
 #include "engine/math/Vector.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/components/DisableDeadCharacterWhenBelowY.h"
+#include "game/timeline/EnemyResurrectBehavior.h"
 #include "game/timeline/PlayerCharacter.h"
 
 namespace vandoly {
@@ -10,6 +12,12 @@ namespace vandoly {
 void EnemyRagdollFailureBehavior::fail(FailureContext& context) {
   RagdollFailureBehavior::fail(context);
   deactivateObstacles();
+  if (!resurrections.empty()) {
+    engine::Ref<EnemyResurrectBehavior> next = resurrections.front();
+    resurrections.erase(resurrections.begin());
+    if (next) next->resurrectAfterDelay(kResurrectionDelay);
+  }
+  if (Character* dead = context.player.get()) object().addComponent<DisableDeadCharacterWhenBelowY>()->character = dead;
 }
 
 void EnemyRagdollFailureBehavior::kick(FailureContext& context) {

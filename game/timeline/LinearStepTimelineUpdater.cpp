@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/common/TransformUtils.h"
 #include "game/feedback/CameraMultiTarget.h"
+#include "game/feedback/SlowMoEffect.h"
 #include "game/timeline/BreakpointStepPoint.h"
 #include "game/timeline/DraggableStepPoint.h"
 #include "game/timeline/RemoteSwitch.h"
@@ -18,6 +19,7 @@ using engine::Time;
 void LinearStepTimelineUpdater::onStart() {
   StepTimelineUpdater::onStart();
   stopOnBreakpoints = isRemoteSwitchOn(&FeatureFlagsV2::ik);
+  object().addComponent<SlowMoEffect>();
   if (engine::Camera* camera = engine::Camera::main()) cameraMultiTarget = camera->getComponent<CameraMultiTarget>();
   if (cameraMultiTarget) cameraMultiTarget->MinMoveSmoothTime = 0.0f;
 }

@@ -33,6 +33,7 @@ void PlayerFailureBehavior::fail(FailureContext& context) {
       startRewind(*levelPlayer, context);
     }
   }
+  CharacterTemplates::spawnKickEffect(context.position(), context.normal(), failing->effectParent());
   deactivateObstacles();
 }
 

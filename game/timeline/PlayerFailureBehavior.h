@@ -3,9 +3,10 @@
 // its sequence's object (Character::getFailureBehavior). The base records the
 // time of death and, for the level's player, vibrates and either stops
 // autoplay (rewinding off) or starts the rewind on its own object, aimed by
-// its own forced target or the hitting obstacle's; then it disarms the
-// obstacles below it. Recovery progress (0..1 over the rewound timeline)
-// comes through setRecoverProgress while the player is dead.
+// its own forced target or the hitting obstacle's; every failure then leaves
+// the kick effect at the hit and disarms the obstacles below it. Recovery
+// progress (0..1 over the rewound timeline) comes through setRecoverProgress
+// while the player is dead.
 #include "engine/core/Behaviour.h"
 #include "game/timeline/FailureContext.h"
 

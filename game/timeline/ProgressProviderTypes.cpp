@@ -7,6 +7,7 @@
 #include "game/timeline/AnimatorBonePinRotationProgressProvider.h"
 #include "game/timeline/BoundingBoxProgressProvider.h"
 #include "game/timeline/CollisionTriggerProgressProvider.h"
+#include "game/timeline/LineRendererCollisionProgressProvider.h"
 #include "game/timeline/CustomValueProgressProvider.h"
 #include "game/timeline/DistanceProgressProvider.h"
 #include "game/timeline/EnabledComponentConditionProgressProvider.h"
@@ -80,6 +81,9 @@ const TypeRegistration<CustomValueProgressProvider, ProgressProvider> customValu
     });
 const TypeRegistration<CollisionTriggerProgressProvider, ProgressProvider> collisionTriggerType(
     "CollisionTriggerProgressProvider");
+const TypeRegistration<LineRendererCollisionProgressProvider, ProgressProvider> lineCollisionType(
+    "LineRendererCollisionProgressProvider",
+    [](auto& t) { t.field("lineRenderer", &LineRendererCollisionProgressProvider::lineRenderer); });
 const TypeRegistration<AnimationSpeedProgressProvider, ProgressProvider> animationSpeedType(
     "AnimationSpeedProgressProvider", [](auto& t) { t.field("animator", &AnimationSpeedProgressProvider::animator); });
 const TypeRegistration<AnimationStateProgressProvider, ProgressProvider> animationStateType(

@@ -1,12 +1,18 @@
 #include "game/timeline/StepRunnerLevel.h"
 
+#include "engine/core/SceneObject.h"
 #include "game/common/TransformUtils.h"
 #include "game/economy/SpecialAdProgressionItemModel.h"
 #include "game/feedback/AudioManager.h"
+#include "game/feedback/MusicSlowMoEffect.h"
+#include "game/feedback/OrientCameraImmediatelyWhenFar.h"
+#include "game/flow/TemplateReferences.h"
 #include "game/flow/GameManager.h"
 #include "game/timeline/BreakpointStepPoint.h"
+#include "game/timeline/CharacterTemplates.h"
 #include "game/timeline/GameplayCapability.h"
 #include "game/timeline/PlayerCharacter.h"
+#include "game/timeline/RemoteSwitch.h"
 #include "game/timeline/StepTimelineUpdater.h"
 #include "game/timeline/Timeline.h"
 
@@ -23,6 +29,7 @@ std::vector<engine::Ref<T>> allBelow(const engine::Transform& root) {
 
 void StepRunnerLevel::onCreate() {
   IKLevel::onCreate();
+  object().addComponent<OrientCameraImmediatelyWhenFar>();
   player = TransformUtils::find<PlayerCharacter>(&transform());
 }
 
@@ -32,6 +39,14 @@ void StepRunnerLevel::onStart() {
   enableCapabilities();
   timelines = allBelow<Timeline>(transform());
   updaters = allBelow<StepTimelineUpdater>(transform());
+  if (runner) createRunnerEffects();
+}
+
+void StepRunnerLevel::createRunnerEffects() {
+  engine::SceneObject* music = CharacterTemplates::spawn(&TemplateReferences::musicSlowMoEffect, &transform());
+  musicSlowMoEffect = music ? music->getComponent<MusicSlowMoEffect>() : nullptr;
+  if (isRemoteSwitchOn(&FeatureFlagsV2::speedTrailEffect))
+    CharacterTemplates::spawn(&TemplateReferences::playerSpeedTrailEffect, &transform());
 }
 
 void StepRunnerLevel::setPlayer(PlayerCharacter* character) { player = character; }

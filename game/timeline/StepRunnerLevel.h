@@ -5,6 +5,8 @@
 // updaters. It numbers the level's step points for the analytics reports:
 // 1, 2, 3 … in the order in which points first start, complete or fail; a
 // point keeps its number for the level's life, so retries report the same.
+// A runner level also makes its music effect and speed trail from the shared
+// templates, as its children.
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -13,6 +15,7 @@
 namespace vandoly {
 
 class BreakpointStepPoint;
+class MusicSlowMoEffect;
 class PlayerCharacter;
 class StepTimelineUpdater;
 class Timeline;
@@ -22,6 +25,7 @@ class StepRunnerLevel : public IKLevel {
   std::vector<engine::Ref<Timeline>> timelines;  // below the level, filled on start
   std::vector<engine::Ref<StepTimelineUpdater>> updaters;
   engine::Ref<PlayerCharacter> player;  // the first below the level, found on wake-up
+  engine::Ref<MusicSlowMoEffect> musicSlowMoEffect;  // a runner level's, made on start
   bool runner = true;                   // a timeline-driven run with speed effects
   int lastBreakpointIndex = 0;          // the last step number handed out
 
@@ -39,6 +43,8 @@ class StepRunnerLevel : public IKLevel {
 
  private:
   void enableCapabilities();
+  // The runner level's music effect and, with its remote switch, the speed trail.
+  void createRunnerEffects();
   // The point's step number, handed out on its first report.
   int stepNumberOf(BreakpointStepPoint& stepPoint);
 };

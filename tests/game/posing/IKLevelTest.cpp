@@ -4,9 +4,12 @@
 
 #include <vector>
 
+#include "engine/core/SceneHost.h"
 #include "engine/ik/BipedIK.h"
 #include "engine/services/PreferenceStore.h"
+#include "game/feedback/SetCameraColor.h"
 #include "game/flow/FeatureFlagsV2.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/LevelCompletionAction.h"
 #include "game/flow/LevelCompletionHandler.h"
 #include "game/posing/CancelOverlapingGuidePoints.h"
@@ -176,6 +179,42 @@ class RecordingAction : public LevelCompletionAction {
   int runs = 0;
 };
 
+// The game's camera colour (read from the camera when the game manager woke)
+// comes back over 0.5 s when a level starts, unless the level sets its own.
+TEST_F(IKLevelTest, TheFirstStartTweensTheCameraToTheGamesColourUnlessTheLevelSetsItsOwn) {
+  using engine::Color;
+  const Color sky{0.2f, 0.4f, 0.8f};
+  struct Case {
+    const char* name;
+    Color gameColor;
+    bool ownSetter;
+    Color after;
+  };
+  const Case cases[] = {
+      {"the game's colour", sky, false, sky},
+      {"the level's own", sky, true, Color::red},
+      {"black is no colour", Color::black, false, Color::gray},
+  };
+  engine::SceneObject& managerObject = makeObject("GameManager");
+  managerObject.setActive(false);  // no level list is loaded
+  GameManager::Instance = managerObject.addComponent<GameManager>();
+  for (const Case& c : cases) {
+    GameManager::Instance->defaultCameraColor = c.gameColor;
+    camera->backgroundColor = Color::gray;
+    makeLevel<IKLevel>();
+    if (c.ownSetter) levelObject->addComponent<SetCameraColor>()->color = Color::red;
+    open();
+    stepFrames(15);
+    if (!c.ownSetter && c.after != Color::gray) {
+      EXPECT_NE(camera->backgroundColor, c.after) << c.name << " is eased";
+    }
+    stepFrames(30);
+    EXPECT_EQ(camera->backgroundColor, c.after) << c.name;
+    engine::destroyImmediate(levelObject);
+  }
+  GameManager::Instance = nullptr;
+}
+
 TEST_F(IKLevelTest, FinishingRunsTheCompletionActionsThenHandsOverToTheHandler) {
   IKLevel& level = makeLevel<IKLevel>();
   auto* action = levelObject->addComponent<RecordingAction>();
@@ -189,6 +228,17 @@ TEST_F(IKLevelTest, FinishingRunsTheCompletionActionsThenHandsOverToTheHandler) 
   EXPECT_EQ(handler->completed, &level);
   EXPECT_FALSE(level.finishLevelWithSuccess());
   EXPECT_EQ(action->runs, 1);
+}
+
+TEST_F(IKLevelTest, AFailureRunsTheCompletionActionsButIsNotHandedOverAsACompletion) {
+  IKLevel& level = makeLevel<IKLevel>();
+  auto* action = levelObject->addComponent<RecordingAction>();
+  auto* handler = levelObject->addComponent<RecordingCompletion>();
+  open();
+  stepFrames(1);
+  EXPECT_TRUE(level.finishLevelWithFailure());
+  EXPECT_EQ(action->runs, 1);
+  EXPECT_EQ(handler->completed, nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/runtime/Time.h"
+#include "game/economy/InternetRequiredUI.h"
+#include "game/flow/FeatureFlags.h"
 #include "tests/game/posing/PosingFixture.h"
 
 namespace vandoly {
@@ -108,6 +110,37 @@ TEST_F(InputManagerTest, InputDisabledRefusesNewTouchesButLetsOneAlreadyDownMove
   stepFrames(1);
   EXPECT_TRUE(heard.empty());
   EXPECT_EQ(input->startTouch, Vec2(100, 200));
+}
+
+// Under both no-connection settings a finger that lands while the
+// internet-required notice is shown (and can be found) reaches nothing.
+TEST_F(InputManagerTest, TheInternetNoticeHoldsNewTouchesOnlyUnderBothStrictSettings) {
+  struct Case {
+    bool strictNoWifi, wifiRequired, displayed, inScene, ignored;
+  };
+  const Case cases[] = {
+      {true, true, true, true, true},    {false, true, true, true, false}, {true, false, true, true, false},
+      {true, true, false, true, false},  {true, true, true, false, false},
+  };
+  engine::SceneObject& flagsObject = makeObject("Flags");
+  flagsObject.setActive(false);  // no stored values are read
+  FeatureFlags::Instance = flagsObject.addComponent<FeatureFlags>();
+  engine::SceneObject& notice = makeObject("InternetRequired");
+  notice.addComponent<InternetRequiredUI>();
+  for (const Case& c : cases) {
+    FeatureFlags::Instance->strictNoWifi = c.strictNoWifi;
+    FeatureFlags::Instance->wifiRequired = c.wifiRequired;
+    InternetRequiredUI::isInternetRequiredUiDisplayed = c.displayed;
+    notice.setActive(c.inScene);
+    heard.clear();
+    fingers().touchDown(0, {100, 200});
+    stepFrames(1);
+    fingers().touchUp(0);
+    stepFrames(1);
+    EXPECT_EQ(heard.empty(), c.ignored) << c.strictNoWifi << c.wifiRequired << c.displayed << c.inScene;
+  }
+  InternetRequiredUI::isInternetRequiredUiDisplayed = false;
+  FeatureFlags::Instance = nullptr;
 }
 
 TEST_F(InputManagerTest, ASecondFingerIsIgnoredUnlessMultiTouchIsSupported) {

@@ -12,10 +12,17 @@
 #include "game/timeline/AnimationClipSuccessBehavior.h"
 #include "game/timeline/AnimationFailureBehavior.h"
 #include "game/timeline/EnableSceneObjectPlayerSuccessBehavior.h"
+#include "engine/math/Rotation.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/components/ParticleSystemAutoDestroy.h"
+#include "game/feedback/RotateYawConstantly.h"
 #include "game/timeline/EnemyCharacter.h"
+#include "game/timeline/EnemyKillsPlayerStepBehavior.h"
+#include "game/timeline/RotateYawConstantlySuccessBehavior.h"
 #include "game/timeline/ForceAdvanceBreakpointSuccessBehavior.h"
 #include "game/timeline/SwitchSequencePlayerSuccessBehavior.h"
 #include "tests/game/timeline/StepLevelFixture.h"
+#include "tests/support/Near.h"
 
 namespace vandoly {
 namespace {
@@ -54,6 +61,30 @@ TEST_F(CharacterOutcomeTest, EachDeathShakesTheCameraOnceUnderTheLevel) {
   EXPECT_EQ(countBelowLevel("Shake(Clone)"), 1);
   player->die(FailureContext{});
   EXPECT_EQ(countBelowLevel("Shake(Clone)"), 2);
+}
+
+// Player or enemy, a death leaves the kick effect at the hit under the level,
+// looking along the hit normal at the template's own scale.
+TEST_F(CharacterOutcomeTest, EachDeathLeavesTheKickEffectAtTheHit) {
+  engine::SceneObject& kick = templateObject("Kick");
+  kick.transform().setLocalScale({2.0f, 2.0f, 2.0f});
+  kick.addComponent<engine::ParticleSystem>();
+  templates->kickEffect = &kick;
+  levelObject.transform().setLocalScale({0.5f, 0.5f, 0.5f});
+  auto& enemy = *makeObject("Enemy", &levelObject).addComponent<EnemyCharacter>();
+  startLevel();
+  for (Character* c : {static_cast<Character*>(player), static_cast<Character*>(&enemy)}) {
+    FailureContext hit;
+    hit.setPosition({1.0f, 2.0f, 3.0f});
+    hit.setNormal({1.0f, 0.0f, 0.0f});
+    c->die(std::move(hit));
+  }
+  ASSERT_EQ(countBelowLevel("Kick(Clone)"), 2);
+  const engine::Transform& effect = *levelObject.transform().find("Kick(Clone)");
+  EXPECT_VEC3_WITHIN(effect.position(), engine::Vec3(1.0f, 2.0f, 3.0f), 1e-5f);
+  EXPECT_VEC3_WITHIN(effect.forward(), engine::Vec3(1.0f, 0.0f, 0.0f), 1e-5f);
+  EXPECT_VEC3_WITHIN(effect.localScale(), engine::Vec3(2.0f, 2.0f, 2.0f), 1e-6f);
+  EXPECT_NE(effect.object().getComponent<ParticleSystemAutoDestroy>(), nullptr);
 }
 
 TEST_F(CharacterOutcomeTest, ARagdollFallIsCaughtBelowTheFigureUntilItRecovers) {
@@ -106,6 +137,29 @@ TEST_F(CharacterOutcomeTest, TheSmallSuccessesRevealSwitchAndRelease) {
   EXPECT_TRUE(point->shouldForceDeactivate) << "the held point was let go";
   EXPECT_EQ(level->player.get(), next);
   EXPECT_TRUE(nextUpdaterObject.activeSelf());
+}
+
+TEST_F(CharacterOutcomeTest, ACirclingSuccessSetsTheCameraTurning) {
+  startLevel();
+  root.addComponent<RotateYawConstantlySuccessBehavior>()->speed = 15.0f;
+  player->succeed();
+  auto* spin = root.getComponent<RotateYawConstantly>();
+  ASSERT_NE(spin, nullptr);
+  EXPECT_FLOAT_EQ(spin->speed, 15.0f);
+}
+
+TEST_F(CharacterOutcomeTest, TheDeadlyStepBehaviourMakesTheEnemyDeadlyWhileItIsOn) {
+  auto& enemy = *makeObject("Enemy", &levelObject).addComponent<EnemyCharacter>();
+  auto& deadly = *makeObject("Deadly", &levelObject).addComponent<EnemyKillsPlayerStepBehavior>();
+  deadly.enemy = &enemy;
+  startLevel();
+  EXPECT_TRUE(deadly.setActive(true));
+  EXPECT_TRUE(enemy.killPlayerOnCollision);
+  enemy.killPlayerOnCollision = false;
+  EXPECT_FALSE(deadly.setActive(true)) << "no change, no call";
+  EXPECT_FALSE(enemy.killPlayerOnCollision);
+  EXPECT_TRUE(deadly.setActive(false));
+  EXPECT_FALSE(enemy.killPlayerOnCollision);
 }
 
 TEST_F(CharacterOutcomeTest, AClipSuccessStopsTheRunAndFinishesTheLevel) {
