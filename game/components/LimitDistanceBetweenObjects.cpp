@@ -40,15 +40,15 @@ void LimitDistanceBetweenObjects::tick() {
   if (!a || !b) return;
   const engine::Vec3 positionA = a->position();
   const engine::Vec3 positionB = b->position();
-  if (engine::distance(positionA, positionB) > maxDistance) {
-    const float movedA = engine::magnitude(positionA - lastPositionObjectA);
-    const float movedB = engine::magnitude(positionB - lastPositionObjectB);
+  if (engine::math::distance(positionA, positionB) > maxDistance) {
+    const float movedA = engine::math::magnitude(positionA - lastPositionObjectA);
+    const float movedB = engine::math::magnitude(positionB - lastPositionObjectB);
     bool aMoves = false;
     if (!bMovesToA) aMoves = leadingObjectMovesBackToFollowed ? movedA > movedB : movedA < movedB;
     engine::Transform& mover = aMoves ? *a : *b;
     const engine::Vec3 anchor = aMoves ? positionB : positionA;
     const engine::Vec3 moverPosition = aMoves ? positionA : positionB;
-    mover.setPosition(anchor + engine::normalized(moverPosition - anchor) * maxDistance);
+    mover.setPosition(anchor + engine::math::normalized(moverPosition - anchor) * maxDistance);
   }
   lastPositionObjectA = positionA;
   lastPositionObjectB = positionB;

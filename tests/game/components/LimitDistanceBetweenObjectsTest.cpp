@@ -83,7 +83,7 @@ TEST_F(LimitDistanceBetweenObjectsTest, CorrectsOnlyInTheEveryFrameAndEndOfFrame
     a.setPosition({0, 0, 0});
     b.setPosition({0, 0, 5});
     stepFrames(1);
-    EXPECT_NEAR(engine::distance(a.position(), b.position()), c.corrects ? 2.0f : 5.0f, 1e-4f);
+    EXPECT_NEAR(engine::math::distance(a.position(), b.position()), c.corrects ? 2.0f : 5.0f, 1e-4f);
   }
 }
 
