@@ -114,13 +114,22 @@ class IKStepPoint : public DraggableStepPoint {
   engine::Routine doCreateSliders();
   engine::Routine doAutocompleteAll();
   engine::Routine doSwipe();
+  // The sequence's solver: `ik` once activated, else looked up.
+  engine::BipedIK* solver();
   void takeProgressProvider();
   void collectActiveGuidePoints();
+  void addSwipeDetector(IKGuidePoint& only);
+  void applyLimbPulls();
   void listenToGuidePoints(bool listen);
+  void reorientPlanesFromCurrentPose();
   void fadeOutIk();
-  void retryForcedCompletion();
-  bool hasAnyLiveAssociatedEnemy() const;
-  unsigned resetGeneration_ = 0;  // counts resets; a pending retry of another generation stops
+  void kick();
+  bool hasLiveAssociatedEnemy() const;
+
+  // Resets and activations so far: a delayed retry or reset of an earlier
+  // one stops.
+  unsigned resetCount_ = 0;
+  unsigned activationCount_ = 0;
 };
 
 }  // namespace vandoly
