@@ -24,6 +24,7 @@
 #include "game/posing/IKStepPointGuidePointGranularConfiguration.h"
 #include "game/posing/IKStepPointGuidePointRotationConfiguration.h"
 #include "game/posing/IKStepPointGuidePointSetLimbPullConfiguration.h"
+#include "game/posing/IKStepPointLeadUpConfiguration.h"
 #include "game/posing/IKStepPointBuidePointRotationWeightConfiguration.h"
 #include "game/posing/TouchLine.h"
 #include "game/posing/TouchPlane.h"
@@ -84,6 +85,42 @@ class IKStepPointConfigurationTest : public engine::testing::WorldTest {
   RecordingIKStepPoint* stepPoint = nullptr;
   TouchPlane* plane = nullptr;
 };
+
+// Notes the hooks it receives.
+class HookRecorder : public IKStepPointConfiguration {
+ public:
+  std::vector<std::string> calls;
+  void preconfigure(IKStepPoint&) override { calls.push_back("preconfigure"); }
+  void configure(IKStepPoint&) override { calls.push_back("configure"); }
+  void postconfigure(IKStepPoint&) override { calls.push_back("postconfigure"); }
+  void cleanup(IKStepPoint&) override { calls.push_back("cleanup"); }
+};
+
+using IKStepPointHooksTest = engine::testing::WorldTest;
+
+// A step point without a step generates nothing, so its inputs run
+// postconfigure but never configure.
+TEST_F(IKStepPointHooksTest, DisabledConfigurationsArePreconfiguredOnlyAndEnabledOnesFollowTheLife) {
+  engine::SceneObject& o = makeObject("Step Point");
+  o.setActive(false);
+  IKStepPoint* stepPoint = o.addComponent<IKStepPoint>();
+  auto* leadUp = o.addComponent<IKStepPointLeadUpConfiguration>();
+  leadUp->ratioToShowGuidePoints = 0.8f;
+  leadUp->fasterLeadUp = true;
+  leadUp->setEnabled(false);
+  auto* disabled = o.addComponent<HookRecorder>();
+  disabled->setEnabled(false);
+  auto* enabled = o.addComponent<HookRecorder>();
+  o.setActive(true);
+  EXPECT_FLOAT_EQ(stepPoint->ratioToShowGuidePoints, 0.8f);
+  EXPECT_FLOAT_EQ(stepPoint->leadUpScale, 100.0f);
+
+  ASSERT_TRUE(stepPoint->createSliders());
+  stepFrames(3);
+  stepPoint->reset();
+  EXPECT_EQ(disabled->calls, std::vector<std::string>{"preconfigure"});
+  EXPECT_EQ(enabled->calls, (std::vector<std::string>{"preconfigure", "postconfigure", "cleanup"}));
+}
 
 TEST_F(IKStepPointConfigurationTest, DistanceLimitsLeashConsecutiveControlPointsUntilTheReset) {
   for (int count : {1, 3}) {
