@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Instantiate.h"
+#include "engine/core/SceneHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
@@ -28,7 +29,7 @@
 #include "game/posing/IKGuidePointTouchPlaneConfigurator.h"
 #include "game/posing/IKProgressProvider.h"
 #include "game/posing/IKStepPoint.h"
-#include "game/posing/IKStepPointConfiguration.h"
+#include "game/posing/PoseGenerationObjectProvider.h"
 #include "game/posing/PoseLevelGenerator.h"
 #include "game/posing/SwipeDetector.h"
 #include "game/timeline/ProgressProviderContainer.h"
@@ -36,6 +37,7 @@
 #include "game/timeline/PlayerCharacter.h"
 #include "game/timeline/StepRunnerLevel.h"
 #include "game/timeline/Timeline.h"
+#include "tests/game/posing/HookRecorder.h"
 #include "tests/game/timeline/StepLevelFixture.h"
 #include "tests/game/timeline/StickFigureScene.h"
 
@@ -44,16 +46,9 @@ namespace {
 
 using engine::BipedEffector;
 
-// Which hooks the step point called, in order.
-class HookRecorder : public IKStepPointConfiguration {
- public:
-  std::vector<std::string> calls;
-  void preconfigure(IKStepPoint&) override { calls.push_back("preconfigure"); }
-  void configure(IKStepPoint&) override { calls.push_back("configure"); }
-  void postconfigure(IKStepPoint&) override { calls.push_back("postconfigure"); }
-  void cleanup(IKStepPoint&) override { calls.push_back("cleanup"); }
-};
+using testing::HookRecorder;
 
+// Registered so that the level template's copy carries it.
 const engine::TypeRegistration<HookRecorder, IKStepPointConfiguration> hookRecorderType("PoseSampleHookRecorder",
                                                                                        [](auto&) {});
 
@@ -69,12 +64,18 @@ class PoseSampleLevelTest : public testing::StickFigureScene {
     cameraObject.transform().setRotation(engine::math::fromEuler(15, 0, 0));
     camera = cameraObject.addComponent<engine::Camera>();
     auto& managerObject = makeObject("GameManager");
-    auto* references = managerObject.addComponent<TemplateReferences>();
+    references = managerObject.addComponent<TemplateReferences>();
     for (const char* e : {"LeftHand", "RightHand", "LeftFoot", "RightFoot"})
       references->guidePointsTouchPlanes.emplace_back(&loadTemplate(std::string("Posing/GuidePoints/TouchPlanes/") + e));
     manager = managerObject.addComponent<GameManager>();
     manager->templateReferences = references;
     manager->levelIndex = 1;
+    loadLevel();
+  }
+  ~PoseSampleLevelTest() override { GameManager::Instance = nullptr; }
+
+  void loadLevel() {
+    if (level) engine::destroyImmediate(&level->object());
     engine::SceneObject& levelTemplate = loadTemplate("Levels/PoseSampleLevel");
     levelTemplate.transform().find("Player/ArmsOut/ArmsOutStepPoint")->object().addComponent<HookRecorder>();
     level = engine::instantiate(levelTemplate)->getComponent<StepRunnerLevel>();
@@ -83,7 +84,6 @@ class PoseSampleLevelTest : public testing::StickFigureScene {
     timeline = level->player->updater->timeline();
     ik = level->object().getComponentInChildren<engine::BipedIK>();
   }
-  ~PoseSampleLevelTest() override { GameManager::Instance = nullptr; }
 
   void stepUntil(const std::function<bool()>& done, int limit = 2000) {
     for (int n = 0; n < limit && !done(); ++n) stepFrames(1);
@@ -102,6 +102,7 @@ class PoseSampleLevelTest : public testing::StickFigureScene {
   testing::DormantSwitches switches;
   engine::Camera* camera = nullptr;
   GameManager* manager = nullptr;
+  TemplateReferences* references = nullptr;
   StepRunnerLevel* level = nullptr;
   IKStepPoint* point = nullptr;
   Timeline* timeline = nullptr;
@@ -203,6 +204,52 @@ TEST_F(PoseSampleLevelTest, ASecondActivationAfterAResetReusesTheGeneratedConten
   EXPECT_EQ(recorder().calls,
             (std::vector<std::string>{"preconfigure", "configure", "cleanup", "postconfigure"}))
       << "configure ran only in the pass that generated";
+}
+
+// The prepared objects of a provider template, as a level editor would lay
+// them out: an inactive container with the touch arbitration, the progress
+// container, the progress object and the plane configurator, and the two
+// snapshot objects.
+engine::SceneObject& preparedObjects(engine::SceneObject& root) {
+  auto* provider = root.addComponent<PoseGenerationObjectProvider>();
+  engine::SceneObject* container = engine::SceneObject::create("Prepared Container", &root.transform());
+  container->setActive(false);
+  container->addComponent<CancelOverlapingGuidePoints>();
+  engine::SceneObject* progress = engine::SceneObject::create("Prepared Progress", &container->transform());
+  auto* measured = progress->addComponent<IKProgressProvider>();
+  container->addComponent<ProgressProviderContainer>()->progressProvider = measured;
+  engine::SceneObject* target = engine::SceneObject::create("Prepared Target", &progress->transform());
+  target->addComponent<IKBoneOrientationCache>();
+  engine::SceneObject* origin = engine::SceneObject::create("Prepared Origin", &root.transform());
+  origin->addComponent<IKBoneOrientationCache>();
+  provider->generatedContainer = container;
+  provider->progressProviderSceneObject = progress;
+  provider->targetOrientationCacheSceneObject = target;
+  provider->originalOrientationCacheSceneObject = origin;
+  provider->touchPlaneConfigurator = container->addComponent<IKGuidePointTouchPlaneConfigurator>();
+  return root;
+}
+
+TEST_F(PoseSampleLevelTest, WithPreCreatedStepsThePreparedObjectsAreUsedAndOnlyWantedPointsWake) {
+  switches->preCreateIkSteps.setEnabled(true);
+  engine::SceneObject& templateRoot = makeObject("Provider Template");
+  references->cachedGenerationObjectProvider = &preparedObjects(templateRoot);
+  loadLevel();
+  stepFrames(1);
+  auto* provider = point->object().getComponentInChildren<PoseGenerationObjectProvider>(true);
+  ASSERT_NE(provider, nullptr) << "copied under the point at the end of the first frame";
+  EXPECT_EQ(provider->guidePoints.size(), 4u) << "every touch-plane template, asleep";
+
+  playScript();
+  stepUntil([&] { return point->slidersPreCreated; }, 200);
+  ASSERT_TRUE(point->slidersPreCreated);
+  EXPECT_EQ(point->guidePointsContainer.get(), provider->generatedContainer.get());
+  EXPECT_EQ(point->transform().find("Generated for: StickFigure"), nullptr);
+  EXPECT_EQ(namesOf(point->guidePoints), (std::vector<std::string>{"LeftHand Guide Point", "RightHand Guide Point"}));
+  EXPECT_EQ(point->progressProvider->object().name(), "Prepared Progress");
+  std::vector<ProgressProviderContainer*> containers;
+  TransformUtils::findAll<ProgressProviderContainer>(point->transform(), containers, 10, true);
+  EXPECT_EQ(containers.size(), 1u);
 }
 
 TEST_F(PoseSampleLevelTest, ForcedCompletionBeforeTheInputsStopsRetryingOnceReset) {
