@@ -24,6 +24,7 @@
 #include "game/flow/TemplateReferences.h"
 #include "game/posing/IKBoneOrientation.h"
 #include "game/posing/IKBoneOrientationCache.h"
+#include "game/posing/CachedPoseLevelGenerator.h"
 #include "game/posing/CancelOverlapingGuidePoints.h"
 #include "game/posing/IKGuidePoint.h"
 #include "game/posing/IKGuidePointTouchPlaneConfigurator.h"
@@ -77,7 +78,8 @@ class PoseSampleLevelTest : public testing::StickFigureScene {
   void loadLevel() {
     if (level) engine::destroyImmediate(&level->object());
     engine::SceneObject& levelTemplate = loadTemplate("Levels/PoseSampleLevel");
-    levelTemplate.transform().find("Player/ArmsOut/ArmsOutStepPoint")->object().addComponent<HookRecorder>();
+    engine::SceneObject& pointTemplate = stepPointTemplate();
+    if (!pointTemplate.getComponent<HookRecorder>()) pointTemplate.addComponent<HookRecorder>();
     level = engine::instantiate(levelTemplate)->getComponent<StepRunnerLevel>();
     stepFrames(1);
     point = level->object().getComponentInChildren<IKStepPoint>();
@@ -87,6 +89,9 @@ class PoseSampleLevelTest : public testing::StickFigureScene {
 
   void stepUntil(const std::function<bool()>& done, int limit = 2000) {
     for (int n = 0; n < limit && !done(); ++n) stepFrames(1);
+  }
+  engine::SceneObject& stepPointTemplate() {
+    return loadTemplate("Levels/PoseSampleLevel").transform().find("Player/ArmsOut/ArmsOutStepPoint")->object();
   }
   void playScript() {
     world.system<engine::InputSystem>().play(
@@ -250,6 +255,65 @@ TEST_F(PoseSampleLevelTest, WithPreCreatedStepsThePreparedObjectsAreUsedAndOnlyW
   std::vector<ProgressProviderContainer*> containers;
   TransformUtils::findAll<ProgressProviderContainer>(point->transform(), containers, 10, true);
   EXPECT_EQ(containers.size(), 1u);
+}
+
+TEST_F(PoseSampleLevelTest, TheAuthoringGeneratorFillsThePreparedObjectsAndKeepsThem) {
+  engine::SceneObject& prepared = preparedObjects(makeObject("Prepared", &level->object()));
+  auto* provider = prepared.getComponent<PoseGenerationObjectProvider>();
+  auto* generator = makeObject("Authoring", &level->object()).addComponent<CachedPoseLevelGenerator>();
+  generator->cachedGeneratedContainer = provider->generatedContainer;
+  generator->cachedTargetOrientationCacheSceneObject = provider->targetOrientationCacheSceneObject;
+  generator->cachedOriginalOrientationCacheSceneObject = provider->originalOrientationCacheSceneObject;
+  generator->cachedProgressProviderSceneObject = provider->progressProviderSceneObject;
+  generator->step = point->step;
+  generator->ik = ik;
+  generator->types = {BipedEffector::RightHand};
+  generator->targetPoseNormalizedTime = point->stepTime;
+  generator->avoidWaiting = true;
+  for (const auto& t : references->guidePointsTouchPlanes) generator->templateGuidePoints.emplace_back(t->getComponent<IKGuidePoint>());
+  generator->generate();
+
+  engine::SceneObject& container = *provider->generatedContainer;
+  EXPECT_EQ(container.transform().parent(), &generator->transform());
+  EXPECT_FALSE(container.activeSelf());
+  EXPECT_NE(container.transform().find("RightHand Guide Point"), nullptr);
+  EXPECT_EQ(container.transform().find("LeftHand Guide Point"), nullptr);
+  stepFrames(1);
+  EXPECT_TRUE(provider->originalOrientationCacheSceneObject) << "nothing is destroyed";
+  EXPECT_NE(container.getComponent<IKGuidePointTouchPlaneConfigurator>(), nullptr);
+  auto* progress = provider->progressProviderSceneObject->getComponent<IKProgressProvider>();
+  EXPECT_EQ(progress->types, generator->types);
+  EXPECT_TRUE(progress->autoAssignToParentCompositeProvider);
+  EXPECT_TRUE(ik->enabled());
+}
+
+TEST_F(PoseSampleLevelTest, TheEffectorListChoosesTheGuidePointsAndALoneOneGetsASwipeDetector) {
+  struct Case {
+    std::vector<BipedEffector> overrideTypes;
+    size_t guidePoints;
+    bool swipeDetector;
+  };
+  const std::vector<Case> cases = {
+      {{}, 4, false},  // every template
+      {{BipedEffector::RightHand}, 1, true},
+      {{BipedEffector::LeftFoot, BipedEffector::RightHand}, 2, false},
+  };
+  for (const Case& c : cases) {
+    stepPointTemplate().getComponent<IKStepPoint>()->overrideTypes = c.overrideTypes;
+    loadLevel();
+    level->player->updater->autoplay = true;
+    stepUntil([&] { return point->slidersPreCreated; }, 400);
+    ASSERT_TRUE(point->slidersPreCreated);
+    EXPECT_EQ(point->guidePoints.size(), c.guidePoints);
+    auto* progress = dynamic_cast<IKProgressProvider*>(point->progressProvider.get());
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->types, c.overrideTypes);
+    auto* detector = point->guidePointsContainer->getComponent<SwipeDetector>();
+    ASSERT_EQ(detector != nullptr, c.swipeDetector) << c.guidePoints << " guide points";
+    if (!detector) continue;
+    EXPECT_EQ(detector->touchPlane.get(), point->guidePoints[0]->touchPlane.get());
+    EXPECT_TRUE(detector->advanceOnSlightProgressChange) << "no enemies to attack";
+  }
 }
 
 TEST_F(PoseSampleLevelTest, ForcedCompletionBeforeTheInputsStopsRetryingOnceReset) {
