@@ -24,11 +24,6 @@ const engine::TypeRegistration<C, PoseLevelGenerator> registration("CachedPoseLe
       .field("cachedProgressProviderSceneObject", &C::cachedProgressProviderSceneObject);
 });
 
-template <typename T>
-T* componentOf(engine::SceneObject* o) {
-  return o ? o->getComponent<T>() : nullptr;
-}
-
 }  // namespace
 
 engine::Routine CachedPoseLevelGenerator::doGenerate() {

@@ -44,11 +44,6 @@ const engine::TypeRegistration<G, Generator> registration("PoseLevelGenerator", 
       .operation("generate", &G::generate);
 });
 
-template <typename T>
-T* componentOf(engine::SceneObject* o) {
-  return o ? o->getComponent<T>() : nullptr;
-}
-
 }  // namespace
 
 void PoseLevelGenerator::generate() {

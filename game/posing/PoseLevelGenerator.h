@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ik/BipedEffector.h"
 #include "engine/runtime/Routine.h"
@@ -30,7 +31,6 @@
 namespace engine {
 class Animator;
 class BipedIK;
-class SceneObject;
 }  // namespace engine
 
 namespace vandoly {
@@ -81,6 +81,10 @@ class PoseLevelGenerator : public Generator {
     bool keepHelpers = false;
   };
 
+  template <typename T>
+  static T* componentOf(engine::SceneObject* o) {
+    return o ? o->getComponent<T>() : nullptr;
+  }
   bool wants(engine::BipedEffector type) const;
   // Waits `frames` frames unless avoidWaiting.
   engine::Routine pause(int frames);
