@@ -108,6 +108,24 @@ TEST_F(IKStepPointTest, CompletionNeedsEveryPointAutocompletedAndOptionallyItsGl
   EXPECT_TRUE(point->checkDeactivation());
 }
 
+TEST_F(IKStepPointTest, WithHitOnlyWhenTouchedAnAttackOfSeveralPointsColoursNoneGreen) {
+  struct Case {
+    const char* name;
+    bool hitOnlyWhenTouched, enemy;
+    bool green;
+  };
+  const std::vector<Case> cases = {
+      {"an attack", true, true, false}, {"switch off", false, true, true}, {"no enemy", true, false, true}};
+  for (const Case& c : cases) {
+    switches->hitEnemyOnlyWhenTouched.setEnabled(c.hitOnlyWhenTouched);
+    point->associatedEnemies.clear();
+    if (c.enemy) withEnemy();
+    auto* fresh = makeObject("Foot", &pointObject).addComponent<IKGuidePoint>();
+    stepFrames(1);  // its start
+    EXPECT_EQ(fresh->allowGreenColorBasedOnProgress, c.green) << c.name;
+  }
+}
+
 TEST_F(IKStepPointTest, TextsProgressAndTheCameraFloor) {
   EXPECT_EQ(point->getTutorialHelperText(), "DRAG TO MOVE");
   withEnemy();
