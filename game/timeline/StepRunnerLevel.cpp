@@ -8,11 +8,13 @@
 #include "game/feedback/OrientCameraImmediatelyWhenFar.h"
 #include "game/flow/TemplateReferences.h"
 #include "game/flow/GameManager.h"
+#include "game/posing/IKStepPoint.h"
 #include "game/timeline/BreakpointStepPoint.h"
 #include "game/timeline/CharacterTemplates.h"
 #include "game/timeline/GameplayCapability.h"
 #include "game/timeline/PlayerCharacter.h"
 #include "game/timeline/RemoteSwitch.h"
+#include "game/timeline/Step.h"
 #include "game/timeline/StepTimelineUpdater.h"
 #include "game/timeline/Timeline.h"
 
@@ -40,6 +42,7 @@ void StepRunnerLevel::onStart() {
   timelines = allBelow<Timeline>(transform());
   updaters = allBelow<StepTimelineUpdater>(transform());
   if (runner) createRunnerEffects();
+  if (isRemoteSwitchOn(&FeatureFlagsV2::preCreateIkSteps)) startRoutine(doPreCacheIkSteps());
 }
 
 void StepRunnerLevel::createRunnerEffects() {
@@ -47,6 +50,14 @@ void StepRunnerLevel::createRunnerEffects() {
   musicSlowMoEffect = music ? music->getComponent<MusicSlowMoEffect>() : nullptr;
   if (isRemoteSwitchOn(&FeatureFlagsV2::speedTrailEffect))
     CharacterTemplates::spawn(&TemplateReferences::playerSpeedTrailEffect, &transform());
+}
+
+engine::Routine StepRunnerLevel::doPreCacheIkSteps() {
+  co_await engine::endOfFrame();
+  std::vector<IKStepPoint*> points;
+  TransformUtils::findAll<IKStepPoint>(transform(), points, kIkStepSearchDepth, true);
+  for (IKStepPoint* point : points)
+    if (point->step) point->step->preCacheIKStepPoint(*point);
 }
 
 void StepRunnerLevel::setPlayer(PlayerCharacter* character) { player = character; }

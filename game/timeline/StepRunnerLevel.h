@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/runtime/Routine.h"
 #include "game/posing/IKLevel.h"
 
 namespace vandoly {
@@ -22,6 +23,8 @@ class Timeline;
 
 class StepRunnerLevel : public IKLevel {
  public:
+  static constexpr int kIkStepSearchDepth = 10;
+
   std::vector<engine::Ref<Timeline>> timelines;  // below the level, filled on start
   std::vector<engine::Ref<StepTimelineUpdater>> updaters;
   engine::Ref<PlayerCharacter> player;  // the first below the level, found on wake-up
@@ -45,6 +48,9 @@ class StepRunnerLevel : public IKLevel {
   void enableCapabilities();
   // The runner level's music effect and, with its remote switch, the speed trail.
   void createRunnerEffects();
+  // With "preCreateIkSteps", the IK steps' templates are instantiated at the
+  // end of the first frame instead of during their lead-ups.
+  engine::Routine doPreCacheIkSteps();
   // The point's step number, handed out on its first report.
   int stepNumberOf(BreakpointStepPoint& stepPoint);
 };
