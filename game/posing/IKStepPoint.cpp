@@ -34,11 +34,15 @@
 #include "game/timeline/ProgressProvider.h"
 #include "game/timeline/RemoteSwitch.h"
 #include "game/timeline/Step.h"
+#include "game/timeline/StepObstacle.h"
+#include "game/timeline/StepTimelineUpdater.h"
 #include "game/timeline/StepRunnerLevel.h"
 #include "game/timeline/StepSequence.h"
 
 namespace vandoly {
 namespace {
+
+constexpr float kObstacleSlowDown = 0.5f;
 
 const engine::TypeRegistration<IKStepPoint, DraggableStepPoint> registration("IKStepPoint", [](auto& t) {
   t.field("fadeOutDuration", &IKStepPoint::fadeOutDuration)
@@ -54,6 +58,7 @@ const engine::TypeRegistration<IKStepPoint, DraggableStepPoint> registration("IK
       .field("pauseCameraWhenActive", &IKStepPoint::pauseCameraWhenActive)
       .field("enableOnlyWhenGameplayIkOnly", &IKStepPoint::enableOnlyWhenGameplayIkOnly)
       .field("associatedEnemies", &IKStepPoint::associatedEnemies)
+      .field("associatedObstacle", &IKStepPoint::associatedObstacle)
       .field("ratioToShowGuidePoints", &IKStepPoint::ratioToShowGuidePoints)
       .field("requireAllCompletedToAdvance", &IKStepPoint::requireAllCompletedToAdvance)
       .field("forceResetWasActive", &IKStepPoint::forceResetWasActive)
@@ -116,6 +121,7 @@ void IKStepPoint::onStart() {
     generateTouchLines = false;
     fadeOutDuration = std::min(fadeOutDuration, kDefaultFadeOutDuration);
   }
+  if (associatedObstacle) associatedObstacle->stepPoint = this;
   if (TransformUtils::findParent<CasualLevel>(&transform(), true)) requireAllCompletedToAdvance = true;
 }
 
@@ -206,6 +212,7 @@ engine::Routine IKStepPoint::doPreCreateSliders() {
   for (const engine::Ref<IKGuidePoint>& point : guidePoints) point->snapEffectorOrientationToAnimation = true;
   listenToGuidePoints(true);
   if (isRemoteSwitchOn(&FeatureFlagsV2::allowPullingControlledLimb)) applyLimbPulls();
+  slowDownAssociatedObstacle();
   sliderPreCreationInProgress = false;
 }
 
@@ -451,6 +458,16 @@ void IKStepPoint::fadeOutIk() {
   }
 }
 
+void IKStepPoint::slowDownAssociatedObstacle() {
+  StepObstacle* obstacle = associatedObstacle.get();
+  if (!obstacle || wasObstacleSlowedDown || !isRemoteSwitchOn(&FeatureFlagsV2::moreGuidePoints) || guidePoints.size() < 2)
+    return;
+  wasObstacleSlowedDown = true;
+  if (!obstacle->updater || obstacle->enemyCharacter) return;
+  obstacle->updater->timeScale *= kObstacleSlowDown;
+  if (isRemoteSwitchOn(&FeatureFlagsV2::onlyOneFailurePerObstacle)) obstacle->multiplyTimeScaleByOnHit = 1.0f;
+}
+
 bool IKStepPoint::hasLiveAssociatedEnemy() const {
   return std::ranges::any_of(associatedEnemies, [](const auto& enemy) { return enemy && !enemy->dead; });
 }
@@ -476,7 +493,7 @@ bool IKStepPoint::reset() {
   forEachConfiguration(false, [this](IKStepPointConfiguration& c) { c.cleanup(*this); });
   invoke(
       [this] {
-        if (forceResetWasActive || hasLiveAssociatedEnemy()) wasActiveBefore = false;
+        if (forceResetWasActive || associatedObstacle || hasLiveAssociatedEnemy()) wasActiveBefore = false;
       },
       kReactivationDelaySeconds);
   return result;

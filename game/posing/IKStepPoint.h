@@ -39,6 +39,7 @@ class IKGuidePoint;
 class IKStepPointConfiguration;
 class ProgressCondition;
 class ProgressProvider;
+class StepObstacle;
 
 class IKStepPoint : public DraggableStepPoint {
  public:
@@ -74,6 +75,7 @@ class IKStepPoint : public DraggableStepPoint {
   bool pauseCameraWhenActive = false;
   bool enableOnlyWhenGameplayIkOnly = false;
   std::vector<engine::Ref<EnemyCharacter>> associatedEnemies;  // enemies this step attacks
+  engine::Ref<StepObstacle> associatedObstacle;                 // the obstacle this step dodges
   float ratioToShowGuidePoints = kDefaultRatioToShowGuidePoints;  // of the lead-up
   bool requireAllCompletedToAdvance = false;  // no autocomplete-all
   bool wasObstacleSlowedDown = false;
@@ -108,6 +110,10 @@ class IKStepPoint : public DraggableStepPoint {
   // Calls `hook` on the configuration components of this object in
   // component order; disabled ones only when `includeDisabled`.
   void forEachConfiguration(bool includeDisabled, const std::function<void(IKStepPointConfiguration&)>& hook);
+
+  // A step of the pre-creation: with several guide points to move, the
+  // obstacle this step dodges comes at half speed, once per step point.
+  void slowDownAssociatedObstacle();
 
  private:
   engine::Routine doCreateGuidePointContainer();

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "game/common/TransformUtils.h"
+#include "game/posing/IKStepPoint.h"
 #include "game/timeline/DraggableStepPoint.h"
 #include "game/timeline/EnemyCharacter.h"
 #include "game/timeline/EnemyTimelineUpdater.h"
@@ -113,9 +114,22 @@ void StepObstacle::timeToStepPoint() {
   updater->timeScale = loops == 0.0f ? b / a : originalTimeScale;
 }
 
+// A single guide point is a quick swipe: the obstacle stays armed a moment
+// longer so the dodge still has something to dodge.
+bool StepObstacle::heldBySingleGuidePoint() const {
+  PlayerCharacter* player = level ? level->player.get() : nullptr;
+  StepTimelineUpdater* playerUpdater = player ? player->updater.get() : nullptr;
+  if (!playerUpdater) return false;
+  BreakpointStepPoint* held = playerUpdater->getBreakpoint();
+  if (!held) held = playerUpdater->getPreviousBreakpoint();
+  const auto* ik = dynamic_cast<const IKStepPoint*>(held);
+  return ik && ik->guidePoints.size() == 1;
+}
+
 engine::Routine StepObstacle::doDisarm() {
   disarming_ = true;
   co_await engine::nextFrame();
+  if (heldBySingleGuidePoint()) co_await engine::waitSeconds(kSingleGuidePointDisarmDelay);
   if (!allowKilling) co_return;
   if (updater) {
     StepTimelineUpdater* u = updater.get();

@@ -29,6 +29,7 @@ class StepObstacle : public engine::Behaviour {
   static constexpr float kHitSlowDown = 0.8f;
   static constexpr float kStepPointLeadTolerance = 0.01f;  // seconds
   static constexpr float kDisarmSeconds = 1.0f;
+  static constexpr float kSingleGuidePointDisarmDelay = 0.35f;
 
   bool active = true;
   float forceRewindToGlobalTimeWhenHit = 0.0f;  // > 0: the rewind after its hit goes to this global time
@@ -68,6 +69,7 @@ class StepObstacle : public engine::Behaviour {
   void slowDownAfterHit();
   void reduceTimeScaleAfterHit();
   void timeToStepPoint();
+  bool heldBySingleGuidePoint() const;
   engine::Routine doDisarm();
   bool disarming_ = false;
 };

@@ -11,7 +11,9 @@
 #include "game/flow/FeatureFlagsV2.h"
 #include "game/posing/IKGuidePoint.h"
 #include "game/timeline/EnemyCharacter.h"
+#include "game/timeline/PlayerDependentStepTimelineUpdater.h"
 #include "game/timeline/ProgressCondition.h"
+#include "game/timeline/StepObstacle.h"
 #include "tests/game/timeline/StepLevelFixture.h"
 #include "tests/support/WorldTest.h"
 
@@ -134,6 +136,36 @@ TEST_F(IKStepPointTest, TextsProgressAndTheCameraFloor) {
   EXPECT_EQ(point->getCameraMinSmoothTime(), 0.0f);
   point->slidersCreated = true;
   EXPECT_FLOAT_EQ(point->getCameraMinSmoothTime(), 0.1f);
+}
+
+TEST_F(IKStepPointTest, SeveralPointsSlowTheDodgedObstacleOnceWithMoreGuidePoints) {
+  struct Case {
+    const char* name;
+    bool moreGuidePoints, onePoint, oneFailure;
+    float timeScale, multiplyOnHit;
+  } cases[] = {
+      {"slowed", true, false, false, 0.5f, 0.8f},
+      {"slowed, one failure per obstacle", true, false, true, 0.5f, 1.0f},
+      {"switch off", false, false, true, 1.0f, 0.8f},
+      {"one guide point", true, true, true, 1.0f, 0.8f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    switches->moreGuidePoints.setEnabled(c.moreGuidePoints);
+    switches->onlyOneFailurePerObstacle.setEnabled(c.oneFailure);
+    auto* obstacle = makeObject("Obstacle").addComponent<StepObstacle>();
+    obstacle->updater = makeObject("Updater").addComponent<PlayerDependentStepTimelineUpdater>();
+    obstacle->multiplyTimeScaleByOnHit = 0.8f;
+    point->associatedObstacle = obstacle;
+    point->wasObstacleSlowedDown = false;
+    std::vector<engine::Ref<IKGuidePoint>> both = point->guidePoints;
+    if (c.onePoint) point->guidePoints.resize(1);
+    point->slowDownAssociatedObstacle();
+    point->slowDownAssociatedObstacle();
+    EXPECT_FLOAT_EQ(obstacle->updater->timeScale, c.timeScale) << "halved at most once";
+    EXPECT_FLOAT_EQ(obstacle->multiplyTimeScaleByOnHit, c.multiplyOnHit);
+    point->guidePoints = both;
+  }
 }
 
 }  // namespace
