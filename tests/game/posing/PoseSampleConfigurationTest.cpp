@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 
 #include "engine/core/Instantiate.h"
@@ -23,8 +22,10 @@
 #include "game/posing/IKProgressProvider.h"
 #include "game/posing/IKStepPoint.h"
 #include "game/timeline/AccumulatedMovementProgressProvider.h"
+#include "game/timeline/LinearStepTimelineUpdater.h"
 #include "game/timeline/ProgressCondition.h"
 #include "game/timeline/StepRunnerLevel.h"
+#include "game/timeline/Timeline.h"
 #include "tests/game/timeline/StepLevelFixture.h"
 #include "tests/game/timeline/StickFigureScene.h"
 
@@ -45,7 +46,8 @@ class PoseSampleConfigurationTest : public testing::StickFigureScene {
     auto& managerObject = makeObject("GameManager");
     auto* references = managerObject.addComponent<TemplateReferences>();
     for (const char* e : {"LeftHand", "RightHand"})
-      references->guidePointsTouchPlanes.emplace_back(&loadTemplate(std::string("Posing/GuidePoints/TouchPlanes/") + e));
+      references->guidePointsTouchPlanes.emplace_back(
+          &loadTemplate(std::string("Posing/GuidePoints/TouchPlanes/") + e));
     auto* manager = managerObject.addComponent<GameManager>();
     manager->templateReferences = references;
     manager->levelIndex = 1;
@@ -68,42 +70,61 @@ class PoseSampleConfigurationTest : public testing::StickFigureScene {
   IKStepPoint* point = nullptr;
 };
 
-TEST_F(PoseSampleConfigurationTest, TheHandsStayLeashedAndAutocompleteOnlyAfterTheirSummedMovement) {
+// The finger script plays the step from the run's start; the first attempt
+// stops after the right hand was held back, fails as a death does (the step
+// point resets, the rewind sends the run back to its start) and the second
+// attempt plays the whole script to the win.
+TEST_F(PoseSampleConfigurationTest, TheHandsStayLeashedAndAutocompleteOnlyAfterTheirSummedMovementInEveryAttempt) {
   ASSERT_NE(point, nullptr);
-  engine::BipedIKLimb& rightArm = *level->object().getComponentInChildren<engine::BipedIK>()->limb(engine::BipedLimbChain::RightArm);
+  engine::BipedIKLimb& rightArm =
+      *level->object().getComponentInChildren<engine::BipedIK>()->limb(engine::BipedLimbChain::RightArm);
   const float authoredPull = rightArm.pull();
-  world.system<engine::InputSystem>().play(
-      engine::InputScript::load(std::string(VANDOLY_SOURCE_DIR) + "/content/Input/PoseConfigurationSample.txt"));
+  const engine::InputScript script =
+      engine::InputScript::load(std::string(VANDOLY_SOURCE_DIR) + "/content/Input/PoseConfigurationSample.txt");
 
-  float widest = 0.0f;
-  bool checkedHeldBack = false;
-  for (int frame = 1; frame < 600 && !level->finished; ++frame) {
+  for (const int attempt : {1, 2}) {
+    SCOPED_TRACE(attempt);
+    world.system<engine::InputSystem>().play(script);
+    const int lastFrame = attempt == 1 ? 200 : 600;
+    float widest = 0.0f;
+    bool checkedHeldBack = false;
+    for (int frame = 0; frame <= lastFrame && !level->finished; ++frame) {
+      stepFrames(1);
+      // From the frame the configurations have run on the created inputs.
+      if (!point->slidersCreated || !point->autocompletionCondition || point->guidePoints.size() != 2) continue;
+      IKGuidePoint& left = *point->guidePoints[0];
+      IKGuidePoint& right = *point->guidePoints[1];
+      ASSERT_EQ(left.effectorType, engine::BipedEffector::LeftHand);
+      widest = std::max(widest, engine::math::distance(left.controlPoint->position(), right.controlPoint->position()));
+      EXPECT_FLOAT_EQ(rightArm.pull(), 0.5f) << frame;
+      EXPECT_EQ(accumulatedProviders(), 1u) << frame;
+      if (frame == 200) {
+        // Lifted on its target, but the hands have not yet moved 0.9 units together.
+        EXPECT_LT(right.getProgress(), right.autocompletionThreshold);
+        EXPECT_FALSE(right.autocompleted);
+        EXPECT_FALSE(point->autocompletionCondition->checkProgressCondition());
+        checkedHeldBack = true;
+      }
+      if (frame == 229) {
+        EXPECT_TRUE(right.autocompleted);  // lifted again after the wiggle
+      }
+    }
+    EXPECT_TRUE(checkedHeldBack);
+    // The leash of 0.75 was reached and held (the guide points' own reach
+    // may overshoot it by a hair within a frame).
+    EXPECT_GT(widest, 0.74f);
+    EXPECT_LT(widest, 0.76f);
+    if (attempt == 2) break;
+
+    point->reset();
+    EXPECT_FLOAT_EQ(rightArm.pull(), authoredPull);
     stepFrames(1);
-    // From the frame the configurations have run on the created inputs.
-    if (!point->slidersCreated || !point->autocompletionCondition || point->guidePoints.size() != 2) continue;
-    IKGuidePoint& left = *point->guidePoints[0];
-    IKGuidePoint& right = *point->guidePoints[1];
-    ASSERT_EQ(left.effectorType, engine::BipedEffector::LeftHand);
-    widest = std::max(widest, engine::math::distance(left.controlPoint->position(), right.controlPoint->position()));
-    EXPECT_FLOAT_EQ(rightArm.pull(), 0.5f) << frame;
-    EXPECT_EQ(accumulatedProviders(), 1u) << frame;
-    if (frame == 200) {
-      // Lifted on its target, but the hands have not yet moved 0.9 units together.
-      EXPECT_LT(right.getProgress(), right.autocompletionThreshold);
-      EXPECT_FALSE(right.autocompleted);
-      EXPECT_FALSE(point->autocompletionCondition->checkProgressCondition());
-      checkedHeldBack = true;
-    }
-    if (frame == 229) {
-      EXPECT_TRUE(right.autocompleted);  // lifted again after the wiggle
-    }
+    EXPECT_EQ(accumulatedProviders(), 0u);
+    EXPECT_EQ(point->autocompletionCondition.get(), nullptr);
+    stepSeconds(IKStepPoint::kReactivationDelaySeconds + 0.1f);
+    level->player->updater->timeline()->setTime(0.0f, true, true);
   }
-  EXPECT_TRUE(checkedHeldBack);
   EXPECT_TRUE(level->finished);
-  // The leash of 0.75 was reached and held (the guide points' own reach may
-  // overshoot it by a hair within a frame).
-  EXPECT_GT(widest, 0.74f);
-  EXPECT_LT(widest, 0.76f);
 
   // The step point resets after its fade-out: the pull and the measure go.
   for (int frame = 0; frame < 180 && point->slidersCreated; ++frame) stepFrames(1);
