@@ -17,6 +17,7 @@
 #include "game/common/TransformUtils.h"
 #include "game/feedback/CameraMultiTarget.h"
 #include "game/posing/IKBoneOrientationCache.h"
+#include "game/posing/IKStepGuidePointOrientToCameraConfiguration.h"
 #include "game/posing/IKGuidePoint.h"
 #include "game/posing/IKGuidePointTouchPlaneConfigurator.h"
 #include "game/posing/IKGuidePointTouchPlaneFacingScreenConfigurator.h"
@@ -105,6 +106,12 @@ void IKStepPoint::onCreate() {
 
 void IKStepPoint::onStart() {
   DraggableStepPoint::onStart();
+  if (isRemoteSwitchOn(&FeatureFlagsV2::orientToCamera) && abOverrideTypes.size() > 1) {
+    auto* orient = getComponent<IKStepGuidePointOrientToCameraConfiguration>();
+    if (!orient) orient = object().addComponent<IKStepGuidePointOrientToCameraConfiguration>();
+    for (engine::BipedEffector e : orient->effectorTypes)
+      if (!contains(abOverrideTypes, e)) abOverrideTypes.push_back(e);
+  }
   if (!abOverrideTypes.empty() && isRemoteSwitchOn(&FeatureFlagsV2::moreGuidePoints)) {
     generateTouchLines = false;
     fadeOutDuration = std::min(fadeOutDuration, kDefaultFadeOutDuration);
@@ -274,8 +281,12 @@ void IKStepPoint::reorientPlanesFromCurrentPose() {
   planes->generate();
 }
 
+// A reset while this runs ends it: the reset point must not get its inputs,
+// its IK or its postconfigure back.
 engine::Routine IKStepPoint::doCreateSliders() {
+  const unsigned resets = resetCount_;
   co_await engine::endOfFrame();
+  if (resets != resetCount_) co_return;
   if (step) sliderStepTime = step->debugTime;
   reorientPlanesFromCurrentPose();
   for (const engine::Ref<IKGuidePoint>& point : guidePoints) {
@@ -290,6 +301,7 @@ engine::Routine IKStepPoint::doCreateSliders() {
   }
   slidersCreated = true;
   co_await engine::nextFrame();
+  if (resets != resetCount_) co_return;
   if (progressProvider && advanceTimeBasedOnProgress) progressProvider->object().setActive(true);
   const bool keepIk = isRemoteSwitchOn(&FeatureFlagsV2::keepIkActive);
   for (const engine::Ref<IKGuidePoint>& point : guidePoints) {
@@ -414,12 +426,13 @@ bool IKStepPoint::setActive(bool b) {
     return true;
   }
   fadeOutIk();
-  // A reset after the fade; skipped when the point has been activated again
-  // in the meantime, so it cannot end the new attempt.
+  // A reset after the fade; skipped when the point has been reset or
+  // activated again in the meantime, so it cannot end a new attempt.
   const unsigned activations = activationCount_;
+  const unsigned resets = resetCount_;
   invoke(
-      [this, activations] {
-        if (activations == activationCount_) reset();
+      [this, activations, resets] {
+        if (activations == activationCount_ && resets == resetCount_) reset();
       },
       fadeOutDuration + kResetAfterFadeOutSeconds);
   return true;
