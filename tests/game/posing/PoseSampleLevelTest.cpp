@@ -37,6 +37,7 @@
 #include "game/timeline/PlayerCharacter.h"
 #include "game/timeline/StepRunnerLevel.h"
 #include "game/timeline/Timeline.h"
+#include "tests/game/posing/HookRecorder.h"
 #include "tests/game/timeline/StepLevelFixture.h"
 #include "tests/game/timeline/StickFigureScene.h"
 
@@ -45,15 +46,7 @@ namespace {
 
 using engine::BipedEffector;
 
-// Which hooks the step point called, in order.
-class HookRecorder : public IKStepPointConfiguration {
- public:
-  std::vector<std::string> calls;
-  void preconfigure(IKStepPoint&) override { calls.push_back("preconfigure"); }
-  void configure(IKStepPoint&) override { calls.push_back("configure"); }
-  void postconfigure(IKStepPoint&) override { calls.push_back("postconfigure"); }
-  void cleanup(IKStepPoint&) override { calls.push_back("cleanup"); }
-};
+using testing::HookRecorder;
 
 const engine::TypeRegistration<HookRecorder, IKStepPointConfiguration> hookRecorderType("PoseSampleHookRecorder",
                                                                                        [](auto&) {});
