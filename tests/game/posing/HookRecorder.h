@@ -1,6 +1,5 @@
 #pragma once
-// An IK step-point configuration that notes which hooks the step point
-// called on it, in order.
+// A configuration that notes the hooks its IK step point calls, in order.
 #include <string>
 #include <vector>
 
