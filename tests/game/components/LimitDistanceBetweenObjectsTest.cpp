@@ -17,8 +17,7 @@ using UpdateType = CameraMultiTarget::UpdateType;
 
 class LimitDistanceBetweenObjectsTest : public engine::testing::WorldTest {
  protected:
-  LimitDistanceBetweenObjectsTest()
-      : a(makeObject("A").transform()), b(makeObject("B").transform()) {
+  LimitDistanceBetweenObjectsTest() : a(makeObject("A").transform()), b(makeObject("B").transform()) {
     limit = makeObject("Limit").addComponent<LimitDistanceBetweenObjects>();
     limit->objectA = &a;
     limit->objectB = &b;
@@ -40,15 +39,45 @@ struct GiveWayCase {
 };
 
 const GiveWayCase kGiveWayCases[] = {
-    {"standing still apart: B comes to A", {0, 0, 0}, {5, 0, 0}, {0, 0, 0}, {5, 0, 0}, true, false, {0, 0, 0}, {2, 0, 0}},
-    {"A dragged away: the leader is pulled back", {0, 0, 0}, {1, 0, 0}, {-4, 0, 0}, {1, 0, 0}, true, false,
-     {-1, 0, 0}, {1, 0, 0}},
-    {"A dragged away, switch off: B follows", {0, 0, 0}, {1, 0, 0}, {-4, 0, 0}, {1, 0, 0}, false, false, {-4, 0, 0},
+    {"standing still apart: B comes to A",
+     {0, 0, 0},
+     {5, 0, 0},
+     {0, 0, 0},
+     {5, 0, 0},
+     true,
+     false,
+     {0, 0, 0},
+     {2, 0, 0}},
+    {"A dragged away: the leader is pulled back",
+     {0, 0, 0},
+     {1, 0, 0},
+     {-4, 0, 0},
+     {1, 0, 0},
+     true,
+     false,
+     {-1, 0, 0},
+     {1, 0, 0}},
+    {"A dragged away, switch off: B follows",
+     {0, 0, 0},
+     {1, 0, 0},
+     {-4, 0, 0},
+     {1, 0, 0},
+     false,
+     false,
+     {-4, 0, 0},
      {-2, 0, 0}},
     {"B always gives way", {0, 0, 0}, {1, 0, 0}, {-4, 0, 0}, {1, 0, 0}, true, true, {-4, 0, 0}, {-2, 0, 0}},
     {"a tie moves B", {0, 0, 0}, {3, 0, 0}, {0, 1, 0}, {3, 1, 0}, true, false, {0, 1, 0}, {2, 1, 0}},
     {"a tie moves B, switch off", {0, 0, 0}, {3, 0, 0}, {0, 1, 0}, {3, 1, 0}, false, false, {0, 1, 0}, {2, 1, 0}},
-    {"within reach: nothing moves", {0, 0, 0}, {0, 0, 0}, {0, 1, 0}, {0, 2.5f, 0}, true, false, {0, 1, 0}, {0, 2.5f, 0}},
+    {"within reach: nothing moves",
+     {0, 0, 0},
+     {0, 0, 0},
+     {0, 1, 0},
+     {0, 2.5f, 0},
+     true,
+     false,
+     {0, 1, 0},
+     {0, 2.5f, 0}},
 };
 
 TEST_F(LimitDistanceBetweenObjectsTest, TheObjectThatGivesWayIsPutBackAtTheMaximumDistance) {

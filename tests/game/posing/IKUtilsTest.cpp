@@ -1,13 +1,12 @@
 // The solver helpers: the effector tables, the ragdoll-limb table and the
 // weight tweens that belong to the IK component.
-#include "game/posing/IKUtils.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/ik/BipedIK.h"
 #include "engine/tween/Tweens.h"
+#include "game/posing/IKUtils.h"
 #include "tests/game/posing/IKFigureFixture.h"
 
 namespace vandoly {

@@ -30,6 +30,7 @@
 #include "game/posing/IKGuidePointTouchPlaneConfigurator.h"
 #include "game/posing/IKProgressProvider.h"
 #include "game/posing/IKStepPoint.h"
+#include "game/posing/IKStepPointAccumulatedProgressProviderConditionConfiguration.h"
 #include "game/posing/PoseGenerationObjectProvider.h"
 #include "game/posing/PoseLevelGenerator.h"
 #include "game/posing/SwipeDetector.h"
@@ -331,6 +332,8 @@ TEST_F(PoseSampleLevelTest, ForcedCompletionBeforeTheInputsStopsRetryingOnceRese
 
 TEST_F(PoseSampleLevelTest, ForcedCompletionRetriesUntilTheInputsExistAndCompletes) {
   ASSERT_NE(point, nullptr);
+  // The level's summed-movement condition would hold every autocompletion back, the forced ones too.
+  point->getComponent<IKStepPointAccumulatedProgressProviderConditionConfiguration>()->setEnabled(false);
   playScript();
   stepUntil([&] { return point->slidersPreCreated; }, 200);
   stepFrames(4);  // the guide points initialise
