@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "app/CommandLine.h"
+#include "app/Progress.h"
 #include "app/Screenshot.h"
 #include "app/StartScene.h"
 #include "app/WindowRun.h"
@@ -86,8 +87,9 @@ int run(const vandoly::app::Options& options) {
     return 1;
   }
 
+  const std::string progress = vandoly::describeProgress();
   std::cout << "Ran " << world.clock().frameCount << " frames (" << world.clock().realTime << " s) of scene \""
-            << options.scene << "\"\n";
+            << options.scene << "\"" << (progress.empty() ? "" : ", " + progress) << "\n";
   engine::Preferences::close();
   if (!library.errors().empty()) {
     std::cerr << "vandoly: " << library.errors().size() << " content error(s); the first: " << library.errors().front()
