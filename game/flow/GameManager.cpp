@@ -18,6 +18,7 @@
 #include "game/feedback/ShadingManager.h"
 #include "game/flow/FeatureFlags.h"
 #include "game/flow/FeatureFlagsV2.h"
+#include "game/flow/PlayerSkillTracker.h"
 #include "game/flow/RequestReview.h"
 
 namespace vandoly {
@@ -27,6 +28,11 @@ using engine::Log;
 namespace {
 
 const char* text(bool b) { return b ? "true" : "false"; }
+
+bool dynamicDifficultyOn() {
+  const FeatureFlags* flags = FeatureFlags::Instance.get();
+  return flags && flags->dynamicDifficulty;
+}
 
 // A level placed in the scene itself (not one of ours on its way out).
 Level* levelAtSceneRoots() {
@@ -177,6 +183,7 @@ void GameManager::loadLevel(LevelDefinition* optionalLevelDefinition, int option
   storeLevelIndex();
   issueLevelStartedAnalyticsEvent();
   if (ShadingManager* shading = ShadingManager::Instance.get()) shading->handleLevelLoaded(level->object());
+  if (dynamicDifficultyOn()) PlayerSkillTracker::handleLevelLoaded(*level);
   levelChangeRunning_ = false;
 }
 
@@ -191,6 +198,7 @@ void GameManager::loadLevelLogged(LevelDefinition* optionalLevelDefinition, int 
 
 void GameManager::unloadLevel() {
   if (!level) return;
+  if (dynamicDifficultyOn()) PlayerSkillTracker::handleLevelUnloaded(*level);
   engine::destroy(&level->object());
   level = nullptr;
   Log::info("Unloading level " + std::to_string(previouslyLoadedLevelIndex));

@@ -114,6 +114,7 @@ class GameManager : public engine::Behaviour {
 
   // ---- level loop ----
   void handleLevelStarted();
+  // Once per loaded level instance; a later request for it is logged and ignored.
   void handleLevelComplete(bool showCompletionUi);
   void handleLevelFailed(const std::string& reason);
   void handleAdvanceLevel(bool shouldTransition, bool shouldIncrementLevelIndex, bool allowShowingRewadUi,

@@ -21,7 +21,18 @@ void GameManager::loadGameplay() {
   if (level) level->startLevel();
 }
 
-void GameManager::handleLevelComplete(bool showCompletionUi) { startRoutine(doCompleteLevel(showCompletionUi)); }
+void GameManager::handleLevelComplete(bool showCompletionUi) {
+  if (level) {
+    // One completion per level instance: one report, one success counted, one screen.
+    if (level->completionHandled) {
+      Log::info("GameManager.handleLevelComplete(): completion of " + level->object().name() +
+                " already handled, request ignored");
+      return;
+    }
+    level->completionHandled = true;
+  }
+  startRoutine(doCompleteLevel(showCompletionUi));
+}
 
 engine::Routine GameManager::doCompleteLevel(bool showCompletionUi) {
   ++numberOfLevelSuccessesInARow;

@@ -54,6 +54,7 @@ bool Level::finishLevelWithSuccess() {
 bool Level::finishLevelWithFailure() {
   if (finished) return false;
   finished = true;
+  finishedWithFailure = true;
   handleFinished();
   if (GameManager* manager = GameManager::Instance.get()) {
     manager->handleLevelFailed("Level failed");

@@ -32,6 +32,11 @@ class Level : public engine::Behaviour {
   std::function<void()> willInterceptCompletion;                 // advancing past the level runs it instead
   bool wasContinueButtonUsed = false;  // the player skipped the level with the continue button
   engine::Ref<InputManager> inputManager;  // the level's touch source, found on creation
+  bool finishedWithFailure = false;        // set before handleFinished runs for a failure
+  // A completion cut scene finishes the level and asks for its completion
+  // itself, after its celebration: the finish hook leaves the request to it.
+  bool completionLeftToCutScene = false;
+  bool completionHandled = false;  // GameManager took this level's completion
 
   void onCreate() override;
   void onDeactivate() override;
@@ -43,7 +48,8 @@ class Level : public engine::Behaviour {
   virtual void handleSkip() {}
   virtual bool isFinished() { return finished; }
   // Both return whether this call finished the level; a finished level
-  // ignores them. Failure runs handleFinished before it reports to GameManager.
+  // ignores them. Failure runs handleFinished before it reports to GameManager
+  // (finishedWithFailure is already set then).
   virtual bool finishLevelWithSuccess();
   virtual bool finishLevelWithFailure();
   virtual void handleFinished() {}

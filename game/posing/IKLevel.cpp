@@ -78,8 +78,11 @@ engine::Routine IKLevel::doSetIkPositionWeight(engine::Ref<engine::BipedIK> ik, 
 void IKLevel::handleFinished() {
   for (LevelCompletionAction* action : object().getComponents<LevelCompletionAction>())
     action->handleLevelFinished(*this);
+  // A failure is reported by the level itself, never as a completion.
+  if (finishedWithFailure) return;
   if (auto* handler = object().getComponent<LevelCompletionHandler>()) handler->handleCompletion(*this);
-  else if (GameManager::Instance) GameManager::Instance->handleLevelComplete(true);
+  // A completion cut scene asks for completion itself once its celebration is over.
+  else if (!completionLeftToCutScene && GameManager::Instance) GameManager::Instance->handleLevelComplete(true);
 }
 
 }  // namespace vandoly

@@ -32,8 +32,8 @@ class IKLevel : public Level {
   void onCreate() override;
   void onStart() override;
   bool isFinished() override { return transitioningToFinish || finished; }
-  // The level's completion actions run, then its completion handler (when it
-  // has one) takes over.
+  // The level's completion actions run, then, for a success, its completion
+  // handler (when it has one) takes over or completion is requested.
   void handleFinished() override;
 
   // The touch-toggled listener of the arbitration.

@@ -13,6 +13,7 @@ class AdvanceBreakpointContinueButtonBehavior : public ContinueButtonBehavior {
  public:
   engine::Ref<BreakpointStepPoint> breakpoint;  // set by the point that adds this behaviour
 
+  using ContinueButtonBehavior::handleButtonClicked;
   void handleButtonClicked(engine::Button* button) override;
 
  private:

@@ -1,6 +1,5 @@
 // Registration of the screen types and their small operations.
 #include "engine/core/TypeRegistry.h"
-#include "game/ui/UIComplete.h"
 #include "game/ui/UILoadingBar.h"
 #include "game/ui/UIModalTextDialog.h"
 #include "game/ui/UIStore.h"
@@ -18,9 +17,6 @@ namespace {
 
 using engine::TypeRegistration;
 
-const TypeRegistration<UIComplete, UIManager> completeType("UIComplete", [](auto& t) {
-  t.field("showAdOnStart", &UIComplete::showAdOnStart);
-});
 const TypeRegistration<UIStore, UIManager> storeType("UIStore");
 const TypeRegistration<UIModalTextDialog, UIManager> modalType("UIModalTextDialog", [](auto& t) {
   t.field("titleText", &UIModalTextDialog::titleText)

@@ -191,5 +191,16 @@ TEST_F(IKLevelTest, FinishingRunsTheCompletionActionsThenHandsOverToTheHandler) 
   EXPECT_EQ(action->runs, 1);
 }
 
+TEST_F(IKLevelTest, AFailureRunsTheCompletionActionsButIsNotHandedOverAsACompletion) {
+  IKLevel& level = makeLevel<IKLevel>();
+  auto* action = levelObject->addComponent<RecordingAction>();
+  auto* handler = levelObject->addComponent<RecordingCompletion>();
+  open();
+  stepFrames(1);
+  EXPECT_TRUE(level.finishLevelWithFailure());
+  EXPECT_EQ(action->runs, 1);
+  EXPECT_EQ(handler->completed, nullptr);
+}
+
 }  // namespace
 }  // namespace vandoly

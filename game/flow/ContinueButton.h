@@ -1,0 +1,29 @@
+#pragma once
+// The HUD's continue button slides in from the right edge by the width of
+// its text plus `offsetX`, and slides again whenever its localised text
+// changes (a language switch), so a longer word is never cut off.
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/runtime/Routine.h"
+#include "engine/tween/TweenHandle.h"
+#include "engine/ui/Text.h"
+
+namespace vandoly {
+
+class ContinueButton : public engine::Behaviour {
+ public:
+  static constexpr float kRolloutDuration = 0.5f;
+
+  engine::Ref<engine::Text> text;  // carries the localising component
+  engine::TweenHandle rolloutTween;
+  float offsetX = 0.0f;
+
+  void onStart() override;
+  void onUpdate(std::string localizedText);
+  engine::Routine doRollout();
+  float calculateTargetAnchoredX();
+};
+
+}  // namespace vandoly
