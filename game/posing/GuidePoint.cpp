@@ -16,6 +16,7 @@
 #include "game/feedback/VibrationManager.h"
 #include "game/posing/GuidePointProgressProviderBehavior.h"
 #include "game/posing/TouchLine.h"
+#include "game/ui/BlendShapeGameplayUI.h"
 
 namespace vandoly {
 namespace {
@@ -77,11 +78,14 @@ engine::Routine GuidePoint::doInitialize() {
 void GuidePoint::onActivate() {
   initialieReferences();
   subscribe();
+  if (hideGuidePointSprite) return;
+  if (BlendShapeGameplayUI* hud = BlendShapeGameplayUI::findInScene()) hud->createGuidePointSprite(*this);
 }
 
 void GuidePoint::onDeactivate() {
   unsubscribe();
   isTouchDown = false;
+  if (BlendShapeGameplayUI* hud = BlendShapeGameplayUI::findInScene()) hud->destroyGuidePointSprite(*this);
 }
 
 void GuidePoint::subscribe() {

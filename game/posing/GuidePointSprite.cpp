@@ -8,6 +8,7 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "game/common/TransformUtils.h"
 #include "game/feedback/VibrationManager.h"
@@ -15,7 +16,9 @@
 #include "game/flow/Level.h"
 #include "game/posing/GuidePoint.h"
 #include "game/posing/GuidePointGradientCustomizer.h"
+#include "game/posing/IKGuidePoint.h"
 #include "game/posing/TouchPlane.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/UIUtils.h"
 
 namespace vandoly {
@@ -60,6 +63,7 @@ void GuidePointSprite::onCreate() {
 
 void GuidePointSprite::onStart() {
   const GuidePoint* point = guidePoint.get();
+  if (auto* outline = getComponent<engine::Outline>(); outline && point && point->showOutline) outline->setEnabled(true);
   const auto* customizer = point ? point->object().getComponent<GuidePointGradientCustomizer>() : nullptr;
   if (customizer) gradient = customizer->gradient;
   else gradient = useFlatColorGreenCircleHints() ? flatColorProgressGradient : progressGradient;
@@ -98,7 +102,9 @@ void GuidePointSprite::updatePosition() {
 
 void GuidePointSprite::fadeInImage() {
   fadedIn = true;
-  if (!image) return;
+  // A screen that fades in brings its circles along.
+  const UIManager* screen = TransformUtils::findParent<UIManager>(&transform(), true);
+  if (!image || (screen && screen->isFading)) return;
   const float alpha = image->alpha();
   image->setAlpha(0.0f);
   engine::UiTweens::fade(*image, alpha, kFadeInSeconds);
@@ -144,6 +150,14 @@ void GuidePointSprite::evaluateBrushedGuidePoint(float progress) {
 engine::Vec3 GuidePointSprite::getHintFromPosition() const {
   if (!rectTransform) return engine::Vec3(0.0f);
   const engine::Vec2 p = rectTransform->anchoredPosition();
+  return {p.x, p.y, 0.0f};
+}
+
+engine::Vec3 GuidePointSprite::getHintToPosition() const {
+  const auto* point = dynamic_cast<const IKGuidePoint*>(guidePoint.get());
+  const engine::Camera* camera = engine::Camera::main();
+  if (!point || !camera || !canvasRectTransform) return engine::Vec3(0.0f);
+  const engine::Vec2 p = UIUtils::WorldToCanvasPosition(*canvasRectTransform, *camera, point->getTargetPosition());
   return {p.x, p.y, 0.0f};
 }
 

@@ -8,6 +8,9 @@
 // point's autocompletionThreshold and the point can autocomplete, completes
 // it over 0.5 s, fades out over 0.5 s and stops.
 //
+// A point that asks for an outline gets the circle's outline effect
+// switched on (the template carries it off).
+//
 // The in-level HUD creates one for every guide point that does not hide its
 // circle (under a canvas, with an Image beside it) and sets guidePoint and
 // followedTransform (the point's control point) before it goes live.
@@ -63,7 +66,11 @@ class GuidePointSprite : public engine::Behaviour {
   engine::Routine doEvaluateMovementChange();
   void updateColorBasedOnProgress(float progress);
   void evaluateBrushedGuidePoint(float progress);
+  // The circle's anchored canvas position (x, y, 0).
   engine::Vec3 getHintFromPosition() const;
+  // Where the finger hint points: the canvas position of an IK point's
+  // target; zero for any other kind of point.
+  engine::Vec3 getHintToPosition() const;
 };
 
 }  // namespace vandoly

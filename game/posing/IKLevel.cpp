@@ -11,6 +11,7 @@
 #include "game/posing/InputManager.h"
 #include "game/posing/TouchArbitration.h"
 #include "game/posing/TouchPlane.h"
+#include "game/ui/BlendShapeGameplayUI.h"
 
 namespace vandoly {
 namespace {
@@ -26,6 +27,8 @@ const engine::TypeRegistration<IKLevel, Level> registration("IKLevel", [](auto& 
 constexpr int kCreationSearchDepth = 10;
 constexpr int kRefreshSearchDepth = 15;
 constexpr int kIkSearchDepth = 8;
+constexpr int kHudRefreshSearchDepth = 2;
+constexpr int kHudFinishSearchDepth = 3;
 
 bool offsetToGuidePoint() {
   const FeatureFlagsV2* flags = FeatureFlagsV2::Instance.get();
@@ -56,7 +59,16 @@ void IKLevel::collectGuidePoints(int depth) {
   guidePoints.assign(found.begin(), found.end());
 }
 
-void IKLevel::updateGuidePoints() { collectGuidePoints(kRefreshSearchDepth); }
+void IKLevel::updateGuidePoints() {
+  if (BlendShapeGameplayUI* hud = BlendShapeGameplayUI::findInScene(kHudRefreshSearchDepth)) hud->updateGuidePoints(*this);
+  collectGuidePoints(kRefreshSearchDepth);
+}
+
+void IKLevel::setTransitioningToFinish(bool b) {
+  transitioningToFinish = b;
+  if (!b || finished) return;
+  if (BlendShapeGameplayUI* hud = BlendShapeGameplayUI::findInScene(kHudFinishSearchDepth)) hud->handleLevelFinished();
+}
 
 void IKLevel::handleTouchDown(bool touchDown) {
   if (touchDown && cancelOverlappingGuide) startRoutine(doCancelTouchesOverlapingGuides());
@@ -76,6 +88,7 @@ engine::Routine IKLevel::doSetIkPositionWeight(engine::Ref<engine::BipedIK> ik, 
 }
 
 void IKLevel::handleFinished() {
+  if (BlendShapeGameplayUI* hud = BlendShapeGameplayUI::findInScene(kHudFinishSearchDepth)) hud->handleLevelFinished();
   for (LevelCompletionAction* action : object().getComponents<LevelCompletionAction>())
     action->handleLevelFinished(*this);
   // A failure is reported by the level itself, never as a completion.

@@ -32,18 +32,23 @@ class IKLevel : public Level {
   void onCreate() override;
   void onStart() override;
   bool isFinished() override { return transitioningToFinish || finished; }
-  // The level's completion actions run, then, for a success, its completion
-  // handler (when it has one) takes over or completion is requested.
+  // The HUD, made just before, takes the level's guide points and messages.
+  void startLevel() override { updateGuidePoints(); }
+  // The HUD lets go of its step buttons and tutorial box, the level's
+  // completion actions run, then, for a success, its completion handler
+  // (when it has one) takes over or completion is requested.
   void handleFinished() override;
 
   // The touch-toggled listener of the arbitration.
   void handleTouchDown(bool touchDown);
   engine::Routine doCancelTouchesOverlapingGuides();
   void setCancelOverlappingTouches(bool b) { cancelOverlappingGuide = b; }
-  // Every active guide point below the level (depth 15), after guide points
-  // have been created.
+  // The HUD's circles are made again and the list holds every active guide
+  // point below the level (depth 15), after guide points have been created.
   void updateGuidePoints();
-  void setTransitioningToFinish(bool b) { transitioningToFinish = b; }
+  // On the way to the finish the HUD lets go of its step buttons and
+  // tutorial box.
+  void setTransitioningToFinish(bool b);
   engine::Routine doSetIkPositionWeight(engine::Ref<engine::BipedIK> ik, float weight);
 
  private:

@@ -8,17 +8,26 @@
 #include "engine/runtime/Time.h"
 #include "engine/tween/Easing.h"
 #include "game/common/TransformUtils.h"
+#include "game/flow/GameManager.h"
 #include "game/timeline/AdvanceBreakpointContinueButtonBehavior.h"
 #include "game/timeline/PlayerCharacter.h"
 #include "game/timeline/Step.h"
 #include "game/timeline/StepRunnerLevel.h"
 #include "game/timeline/StepSequence.h"
 #include "game/timeline/Timeline.h"
+#include "game/ui/BlendShapeGameplayUI.h"
 #include "game/ui/ShowContinueButtonWithDelay.h"
 
 namespace vandoly {
 
 using engine::math::approximately;
+
+namespace {
+BlendShapeGameplayUI* gameplayUi() {
+  const GameManager* game = GameManager::Instance.get();
+  return game ? game->getGameplayUi() : nullptr;
+}
+}  // namespace
 
 void DraggableStepPoint::clearCaches() {
   StepPoint::clearCaches();
@@ -49,9 +58,11 @@ bool DraggableStepPoint::setActive(bool b) {
     activationTime = engine::Time::time();
     if (firstActivationTime == 0.0f) firstActivationTime = activationTime;
     wasActiveBefore = true;
+    if (BlendShapeGameplayUI* hud = gameplayUi()) hud->setStepPoint(*this);
     initializeContinueButton();
     notifyStepStart();
   } else {
+    if (BlendShapeGameplayUI* hud = gameplayUi()) hud->clearStepPoint();
     uninitializeContinueButton();
   }
   engine::Animator* animator = step && step->sequence ? step->sequence->getAnimator() : nullptr;

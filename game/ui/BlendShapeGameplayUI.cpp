@@ -1,28 +1,55 @@
 #include "game/ui/BlendShapeGameplayUI.h"
 
+#include <utility>
+
+#include "engine/core/Instantiate.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/services/LocalizedStringBinder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/TransformUtils.h"
 #include "game/debug/FPSMonitor.h"
+#include "game/economy/QuorrelAdManager.h"
+#include "game/feedback/ShadingManager.h"
 #include "game/flow/FeatureFlags.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/Level.h"
+#include "game/posing/GuidePointSprite.h"
+#include "game/posing/TutorialFeedback.h"
+#include "game/timeline/StepRunnerLevel.h"
+#include "game/ui/MessageFeedbackText.h"
+#include "game/ui/ProgressManager.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIUtils.h"
 
 namespace vandoly {
 namespace {
 
+constexpr int kLevelSearchDepth = 2;
+
+template <typename T>
+void deactivate(const engine::Ref<T>& o) {
+  if (o) o->object().setActive(false);
+}
 void deactivate(const engine::Ref<engine::SceneObject>& o) {
   if (o) o->setActive(false);
 }
 
+Level* activeLevel() { return TransformUtils::findInScene<Level>(kLevelSearchDepth); }
+
 }  // namespace
 
-void BlendShapeGameplayUI::hideButtons() {
-  for (auto* button : {&settingsButton, &restartButton, &storeButton, &storyButton}) deactivate(*button);
+BlendShapeGameplayUI* BlendShapeGameplayUI::findInScene(int depth) {
+  return TransformUtils::findInScene<BlendShapeGameplayUI>(depth, false);
 }
 
-void BlendShapeGameplayUI::hideRestartButton() { deactivate(restartButton); }
-void BlendShapeGameplayUI::hideStoryButton() { deactivate(storyButton); }
-void BlendShapeGameplayUI::hideStoreButton() { deactivate(storeButton); }
+void BlendShapeGameplayUI::onCreate() {
+  hideContinueButton();
+  auto* stepLevel = dynamic_cast<StepRunnerLevel*>(activeLevel());
+  if (!stepLevel || stepLevel->runner) return;
+  if (TutorialFeedback* tutorial = tutorialFeedback.get()) tutorial->showOnlyOnStart = true;
+}
 
 void BlendShapeGameplayUI::onStart() {
   const FeatureFlags* flags = FeatureFlags::Instance.get();
@@ -35,44 +62,153 @@ void BlendShapeGameplayUI::onStart() {
   monitor->text = debugFpsText;
 }
 
-BlendShapeGameplayUI* BlendShapeGameplayUI::findInScene() {
-  return TransformUtils::findInScene<BlendShapeGameplayUI>(2, false);
+// ---- step points and their buttons ----
+
+void BlendShapeGameplayUI::setStepPoint(DraggableStepPoint& stepPoint) {
+  if (TutorialFeedback* tutorial = tutorialFeedback.get()) tutorial->setStepPoint(stepPoint);
+}
+
+void BlendShapeGameplayUI::clearStepPoint() {
+  hideContinueButton();
+  if (TutorialFeedback* tutorial = tutorialFeedback.get()) tutorial->clearStepPoint();
+}
+
+void BlendShapeGameplayUI::showContinueButton(ContinueButtonBehavior& behavior, ContinueButtonType type) {
+  if (Level* level = activeLevel(); level && level->isFinished()) return;
+  engine::Button* target = continueButton.get();
+  if (type == ContinueButtonType::Skip) {
+    if (target && target->object().activeSelf()) return;
+    target = skipButton.get();
+  } else {
+    deactivate(skipButton);
+  }
+  if (!target || target->object().activeSelf()) return;
+  continueButtonBehavior = &behavior;
+  target->object().setActive(true);
+  behavior.handleButtonShown(target);
+}
+
+void BlendShapeGameplayUI::hideContinueButton() {
+  deactivate(continueButton);
+  deactivate(skipButton);
+}
+
+void BlendShapeGameplayUI::handleContinueButtonClicked() {
+  clickHeldBehavior(continueButton.get(), ContinueButtonType::Continue);
+}
+
+void BlendShapeGameplayUI::handleSkipButtonClicked() {
+  clickHeldBehavior(skipButton.get(), ContinueButtonType::Skip);
+}
+
+void BlendShapeGameplayUI::clickHeldBehavior(engine::Button* button, ContinueButtonType type) {
+  ContinueButtonBehavior* behavior = continueButtonBehavior.get();
+  if (!behavior || !button) return;
+  if (type != ContinueButtonType::Skip) {
+    behavior->handleButtonClicked(button);
+    return;
+  }
+  // The skip form acts only once a rewarded advertisement grants it.
+  QuorrelAdManager* ads = QuorrelAdManager::Instance.get();
+  if (!ads) return;
+  engine::Ref<ContinueButtonBehavior> held = behavior;
+  engine::Ref<engine::Button> pressed = button;
+  ads->showRewardAd(
+      QuorrelAdManager::RewardAdPlacement::SkipLevel,
+      [held, pressed] {
+        if (held && pressed) held->handleButtonClicked(pressed.get());
+      },
+      nullptr, &behavior->transform());
+}
+
+void BlendShapeGameplayUI::handleLevelFinished() {
+  hideContinueButton();
+  deactivate(tutorialFeedback);
+}
+
+// ---- buttons and title ----
+
+void BlendShapeGameplayUI::hideButtons() {
+  for (auto* button : {&settingsButton, &restartButton, &storeButton, &storyButton}) deactivate(*button);
+}
+
+void BlendShapeGameplayUI::hideRestartButton() { deactivate(restartButton); }
+void BlendShapeGameplayUI::hideStoryButton() { deactivate(storyButton); }
+void BlendShapeGameplayUI::hideStoreButton() { deactivate(storeButton); }
+void BlendShapeGameplayUI::hideThumbnail() { deactivate(levelThumbnailContainer); }
+
+void BlendShapeGameplayUI::registerExitButtonHandler(std::function<void()> action) {
+  engine::Button* button = exitButton.get();
+  if (!button) return;
+  button->onClick.add(this, std::move(action));
+  engine::Ref<engine::Button> once = button;
+  button->onClick.add(this, [once] {
+    if (once) once->interactable = false;
+  });
+  button->object().setActive(true);
+}
+
+void BlendShapeGameplayUI::handleSettingsClick() {
+  if (const UIManager* settings = settingsUiTemplate.get()) engine::instantiate(*settings);
+}
+
+void BlendShapeGameplayUI::toggleShading() {
+  if (ShadingManager* shading = ShadingManager::Instance.get()) shading->toggleShading();
+}
+
+void BlendShapeGameplayUI::loadNextLevel() {
+  if (GameManager* game = GameManager::Instance.get()) game->loadNextLevel();
+}
+
+void BlendShapeGameplayUI::loadPrevLevel() {
+  if (GameManager* game = GameManager::Instance.get()) game->loadPrevLevel();
 }
 
 void BlendShapeGameplayUI::setTitle(std::int64_t keyId, const std::string& fallback) {
-  engine::SceneObject* container = titleContainer.get();
-  engine::LocalizedStringBinder* binder = titleLocalizeStringEvent.get();
-  if (keyId == 0) {
-    if (container) container->setActive(!fallback.empty());
-    if (binder) binder->setEnabled(false);
-    if (engine::Text* text = titleText.get()) text->setText(fallback);
-    return;
-  }
-  if (container) container->setActive(true);
-  if (!binder) return;
-  binder->setLocalizedString({"Levels", keyId});
-  binder->setEnabled(true);
+  if (engine::SceneObject* container = titleContainer.get()) container->setActive(keyId != 0 || !fallback.empty());
+  UIUtils::setLevelsText(titleText.get(), titleLocalizeStringEvent.get(), keyId, fallback);
 }
 
 namespace {
 
 const engine::TypeRegistration<BlendShapeGameplayUI, engine::Behaviour> registration(
     "BlendShapeGameplayUI", [](auto& t) {
-      t.field("settingsButton", &BlendShapeGameplayUI::settingsButton)
-          .field("restartButton", &BlendShapeGameplayUI::restartButton)
-          .field("storeButton", &BlendShapeGameplayUI::storeButton)
-          .field("storyButton", &BlendShapeGameplayUI::storyButton)
-          .field("titleText", &BlendShapeGameplayUI::titleText)
-          .field("titleLocalizeStringEvent", &BlendShapeGameplayUI::titleLocalizeStringEvent)
-          .field("titleContainer", &BlendShapeGameplayUI::titleContainer)
-          .field("debugNavigationLeftButton", &BlendShapeGameplayUI::debugNavigationLeftButton)
-          .field("debugNavigationRightButton", &BlendShapeGameplayUI::debugNavigationRightButton)
-          .field("debugNavigationCutSceneRightButton", &BlendShapeGameplayUI::debugNavigationCutSceneRightButton)
-          .field("debugFpsText", &BlendShapeGameplayUI::debugFpsText)
-          .operation("hideRestartButton", &BlendShapeGameplayUI::hideRestartButton)
-          .operation("hideStoryButton", &BlendShapeGameplayUI::hideStoryButton)
-          .operation("hideStoreButton", &BlendShapeGameplayUI::hideStoreButton)
-          .operation("hideButtons", &BlendShapeGameplayUI::hideButtons);
+      using H = BlendShapeGameplayUI;
+      t.field("thinGuidePointImage", &H::thinGuidePointImage)
+          .field("thickGuidePointImage", &H::thickGuidePointImage)
+          .field("messageFeedbackText", &H::messageFeedbackText)
+          .field("titleText", &H::titleText)
+          .field("titleLocalizeStringEvent", &H::titleLocalizeStringEvent)
+          .field("titleContainer", &H::titleContainer)
+          .field("continueButton", &H::continueButton)
+          .field("skipButton", &H::skipButton)
+          .field("levelThumbnailContainer", &H::levelThumbnailContainer)
+          .field("levelThumbnailImage", &H::levelThumbnailImage)
+          .field("storyButton", &H::storyButton)
+          .field("storeButton", &H::storeButton)
+          .field("debugNavigationLeftButton", &H::debugNavigationLeftButton)
+          .field("debugNavigationRightButton", &H::debugNavigationRightButton)
+          .field("debugNavigationCutSceneRightButton", &H::debugNavigationCutSceneRightButton)
+          .field("debugFpsText", &H::debugFpsText)
+          .field("restartButton", &H::restartButton)
+          .field("settingsButton", &H::settingsButton)
+          .field("settingsUiTemplate", &H::settingsUiTemplate)
+          .field("progressManager", &H::progressManager)
+          .field("tapProgressManager", &H::tapProgressManager)
+          .field("tutorialFeedback", &H::tutorialFeedback)
+          .field("exitButton", &H::exitButton)
+          .operation("hideRestartButton", &H::hideRestartButton)
+          .operation("hideStoryButton", &H::hideStoryButton)
+          .operation("hideStoreButton", &H::hideStoreButton)
+          .operation("hideButtons", &H::hideButtons)
+          .operation("hideThumbnail", &H::hideThumbnail)
+          .operation("hideAllGuidePointSprites", &H::hideAllGuidePointSprites)
+          .operation("handleContinueButtonClicked", &H::handleContinueButtonClicked)
+          .operation("handleSkipButtonClicked", &H::handleSkipButtonClicked)
+          .operation("handleSettingsClick", &H::handleSettingsClick)
+          .operation("toggleShading", &H::toggleShading)
+          .operation("loadNextLevel", &H::loadNextLevel)
+          .operation("loadPrevLevel", &H::loadPrevLevel);
     });
 
 }  // namespace

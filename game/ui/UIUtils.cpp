@@ -79,4 +79,16 @@ void UIUtils::setButtonText(engine::Button& button, const engine::LocalizedStrin
   for (engine::LocalizedStringBinder* binder : binders) binder->setLocalizedString(string);
 }
 
+void UIUtils::setLevelsText(engine::Text* text, engine::LocalizedStringBinder* binder, std::int64_t keyId,
+                            const std::string& fallback) {
+  if (keyId == 0) {
+    if (binder) binder->setEnabled(false);
+    if (text) text->setText(fallback);
+    return;
+  }
+  if (!binder) return;
+  binder->setLocalizedString({"Levels", keyId});
+  binder->setEnabled(true);
+}
+
 }  // namespace vandoly

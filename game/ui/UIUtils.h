@@ -5,6 +5,8 @@
 // pivot for the RectTransform form, relative to the canvas centre for the
 // Canvas forms, in canvas units. They hold for every canvas mode, since they
 // come from the viewport fraction times the canvas rectangle's size.
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/math/Types.h"
@@ -14,7 +16,9 @@ namespace engine {
 class Button;
 class Camera;
 class Canvas;
+class LocalizedStringBinder;
 class RectTransform;
+class Text;
 }  // namespace engine
 
 namespace vandoly {
@@ -38,6 +42,11 @@ class UIUtils {
   static void disableButton(engine::Button* button);
   // Every live localisation binder below the button takes the string.
   static void setButtonText(engine::Button& button, const engine::LocalizedString& string);
+  // keyId 0: `fallback` as plain text with the binder off. Otherwise the
+  // "Levels" entry keyId through the binder, whatever the fallback. Either
+  // part may be missing.
+  static void setLevelsText(engine::Text* text, engine::LocalizedStringBinder* binder, std::int64_t keyId,
+                            const std::string& fallback);
 };
 
 }  // namespace vandoly

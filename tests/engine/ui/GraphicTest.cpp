@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LineGraphic.h"
 #include "engine/ui/MeshEffect.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/PolygonShape.h"
 #include "tests/engine/ui/UiTest.h"
 #include "tests/support/Near.h"
@@ -68,6 +71,29 @@ TEST_F(GraphicTest, MeshEffectsChangeTheBuiltMesh) {
   EXPECT_EQ(mesh.vertices[0].color, Color::blue);  // lower-left
   EXPECT_EQ(mesh.vertices[1].color, Color::red);   // upper-left
   EXPECT_EQ(mesh.indices, (std::vector<int>{0, 1, 2, 2, 3, 0}));
+}
+
+TEST_F(GraphicTest, AnOutlineDrawsFourShiftedTintedCopiesBeforeTheGraphic) {
+  Image& image = makeElement("Circle", canvas, {0, 0}, {100, 100});
+  image.color = Color(1, 1, 1, 0.5f);
+  const UiMesh plain = image.mesh();
+  auto* outline = image.object().addComponent<Outline>();
+  outline->effectColor = Color(0, 0, 1, 0.8f);
+  outline->effectDistance = {3, -2};
+  const UiMesh rimmed = image.mesh();
+  ASSERT_EQ(rimmed.vertices.size(), 5 * plain.vertices.size());
+  ASSERT_EQ(rimmed.indices.size(), 5 * plain.indices.size());
+  const Vec2 shifts[] = {{3, -2}, {3, 2}, {-3, -2}, {-3, 2}, {0, 0}};
+  for (std::size_t copy = 0; copy < 5; ++copy) {
+    const UiVertex& v = rimmed.vertices[copy * 4];
+    EXPECT_VEC3_NEAR(v.position, plain.vertices[0].position + Vec3(shifts[copy], 0.0f)) << "copy " << copy;
+    EXPECT_EQ(rimmed.indices[copy * 6], static_cast<int>(copy * 4)) << "copy " << copy;
+  }
+  EXPECT_EQ(rimmed.vertices[0].color, Color(0, 0, 1, 0.4f)) << "the tint takes the graphic's alpha";
+  EXPECT_EQ(rimmed.vertices[16].color, image.color) << "the graphic itself comes last, untinted";
+
+  outline->setEnabled(false);
+  EXPECT_EQ(image.mesh().vertices.size(), plain.vertices.size());
 }
 
 TEST_F(GraphicTest, InstanceMaterialIsAPrivateCopy) {

@@ -2,18 +2,26 @@
 // autocompletion strictly below the threshold once the finger lifts.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 
+#include "engine/core/Instantiate.h"
+#include "engine/core/SceneHost.h"
 #include "engine/services/PreferenceStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "game/flow/FeatureFlags.h"
 #include "game/posing/GuidePoint.h"
 #include "game/posing/GuidePointGradientCustomizer.h"
 #include "game/posing/GuidePointProgressProviderBehavior.h"
 #include "game/posing/GuidePointSprite.h"
+#include "game/posing/IKBoneOrientation.h"
+#include "game/posing/IKGuidePoint.h"
 #include "game/posing/TouchPlane.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIUtils.h"
 #include "tests/game/posing/PosingFixture.h"
 #include "tests/support/Near.h"
 
@@ -130,6 +138,55 @@ TEST_F(GuidePointSpriteTest, AGradientCustomizerOnThePointReplacesTheCirclesGrad
   customizer->gradient.setKeys({{engine::Color::blue, 0.0f}, {engine::Color::blue, 1.0f}}, {{1.0f, 0.0f}});
   stepFrames(1);
   EXPECT_EQ(sprite->gradient.evaluate(0.5f), engine::Color::blue);
+}
+
+TEST_F(GuidePointSpriteTest, TheOutlineShowsOnlyForAPointThatAsksForIt) {
+  for (const bool asked : {false, true}) {
+    engine::SceneObject& copy = *engine::instantiate(sprite->object());
+    copy.setActive(false);
+    auto* outline = copy.addComponent<engine::Outline>();
+    outline->setEnabled(false);
+    point->showOutline = asked;
+    copy.getComponent<GuidePointSprite>()->guidePoint = point;
+    copy.setActive(true);
+    stepFrames(1);
+    EXPECT_EQ(outline->enabled(), asked);
+  }
+}
+
+// A screen whose fade-in is set by the test.
+class HeldFadeScreen : public UIManager {
+ public:
+  void onStart() override {}
+};
+
+TEST_F(GuidePointSpriteTest, OnAScreenThatFadesInTheCircleLeavesItsFadeToTheScreen) {
+  for (const bool screenFading : {true, false}) {
+    auto* screen = sprite->transform().parent()->object().addComponent<HeldFadeScreen>();
+    screen->isFading = screenFading;
+    sprite->fadedIn = false;
+    image->color.a = 0.8f;
+    stepFrames(4);
+    ASSERT_TRUE(sprite->fadedIn);
+    if (screenFading) EXPECT_FLOAT_EQ(image->color.a, 0.8f);
+    else EXPECT_LT(image->color.a, 0.8f) << "the circle fades in by itself";
+    engine::destroyImmediate(screen);
+  }
+}
+
+TEST_F(GuidePointSpriteTest, TheHintGoesFromTheCircleToAnIkPointsTargetOnTheCanvas) {
+  EXPECT_EQ(sprite->getHintToPosition(), engine::Vec3(0.0f)) << "a plain point has no target";
+  auto* ikPoint = child("IK Hand").addComponent<IKGuidePoint>();
+  auto measure = std::make_shared<IKProgressProvider::OrientationProgress>();
+  auto* goal = child("Goal").addComponent<IKBoneOrientation>();
+  goal->transform().setPosition({2, 1, 0});
+  measure->orientation = goal;
+  measure->measureUsingTransform = &child("Measured").transform();
+  measure->start();
+  ikPoint->orientationProgresses.push_back(measure);
+  sprite->guidePoint = ikPoint;
+  const engine::Vec2 expected = UIUtils::WorldToCanvasPosition(*sprite->canvasRectTransform, *camera, {2, 1, 0});
+  EXPECT_VEC3_NEAR(sprite->getHintToPosition(), engine::Vec3(expected.x, expected.y, 0.0f));
 }
 
 }  // namespace
