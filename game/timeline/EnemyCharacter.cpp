@@ -1,6 +1,10 @@
 #include "game/timeline/EnemyCharacter.h"
 
+#include <vector>
+
 #include "engine/core/SceneObject.h"
+#include "game/common/TransformUtils.h"
+#include "game/components/OnPlayerCollision.h"
 #include "game/feedback/VibrationManager.h"
 #include "game/timeline/BreakpointStepPoint.h"
 #include "game/timeline/CharacterTemplates.h"
@@ -8,12 +12,15 @@
 #include "game/timeline/LinearStepTimelineUpdater.h"
 #include "game/timeline/PlayerCharacter.h"
 #include "game/timeline/PlayerSuccessBehavior.h"
+#include "game/timeline/StepObstacle.h"
 #include "game/timeline/StepSequence.h"
+#include "game/timeline/StepTimelineUpdater.h"
 #include "game/timeline/Timeline.h"
 
 namespace vandoly {
 
 void EnemyCharacter::onStart() {
+  listenToPlayerContacts();
   listenedTimeline_ = timeline();
   if (listenedTimeline_) listenedTimeline_->timelineListeners.add(this, &EnemyCharacter::handleTimelineChanged);
   Character::onStart();
@@ -21,6 +28,41 @@ void EnemyCharacter::onStart() {
 
 void EnemyCharacter::onDestroy() {
   if (listenedTimeline_) listenedTimeline_->timelineListeners.remove(this, &EnemyCharacter::handleTimelineChanged);
+}
+
+void EnemyCharacter::listenToPlayerContacts() {
+  std::vector<engine::Rigidbody*> bodies;
+  TransformUtils::findAll<engine::Rigidbody>(transform(), bodies, kPartsSearchDepth);
+  for (engine::Rigidbody* body : bodies) {
+    if (body->object().getComponent<StepObstacle>()) continue;
+    body->object().addComponent<OnPlayerCollision>()->listeners.add(this, &EnemyCharacter::handlePlayerCollision);
+  }
+}
+
+void EnemyCharacter::handlePlayerCollision(engine::Rigidbody*, const engine::Collision& collision,
+                                           PlayerCharacter* player) {
+  startRoutine(doHandlePlayerCollision(collision, player));
+}
+
+engine::Routine EnemyCharacter::doHandlePlayerCollision(engine::Collision collision,
+                                                        engine::Ref<PlayerCharacter> player) {
+  co_await engine::nextFrame();
+  if (!player) co_return;
+  FailureContext context;
+  context.collision = collision;
+  if (killPlayerOnCollision) {
+    context.player = player.get();
+    context.killer = this;
+    player->die(std::move(context));
+    co_return;
+  }
+  if (dead) co_return;
+  StepTimelineUpdater* playerUpdater = player->updater.get();
+  BreakpointStepPoint* held = playerUpdater && playerUpdater->isBreakpointActive() ? playerUpdater->getBreakpoint() : nullptr;
+  if (held && !held->canEnemyDieWhenCollidedWithPlayer(collision)) co_return;
+  context.player = this;
+  context.killer = player.get();
+  die(std::move(context));
 }
 
 PlayerFailureBehavior* EnemyCharacter::getDefaultFailureBehavior() {

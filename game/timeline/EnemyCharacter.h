@@ -2,7 +2,12 @@
 // An enemy figure, paced by its EnemyTimelineUpdater after the player. It
 // has no default success; its default failure is the enemy ragdoll. Its
 // death vibrates and makes the player's linear updater advance the
-// breakpoint that holds it.
+// breakpoint that holds it. A part of the player running into one of its
+// rigid bodies (those that are not obstacles) kills the player when
+// killPlayerOnCollision, else the enemy, a frame later.
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/runtime/Routine.h"
 #include "game/timeline/Character.h"
 
 namespace vandoly {
@@ -18,8 +23,11 @@ class EnemyCharacter : public Character {
   PlayerSuccessBehavior* getDefaultSuccessBehavior() override { return nullptr; }
   PlayerFailureBehavior* getDefaultFailureBehavior() override;
   void handleTimelineChanged(float time);
+  void handlePlayerCollision(engine::Rigidbody* rb, const engine::Collision& collision, PlayerCharacter* player);
 
  private:
+  void listenToPlayerContacts();
+  engine::Routine doHandlePlayerCollision(engine::Collision collision, engine::Ref<PlayerCharacter> player);
   engine::Ref<Timeline> listenedTimeline_;
 };
 

@@ -7,6 +7,11 @@
 
 namespace vandoly {
 
+void EnemyRagdollFailureBehavior::fail(FailureContext& context) {
+  RagdollFailureBehavior::fail(context);
+  deactivateObstacles();
+}
+
 void EnemyRagdollFailureBehavior::kick(FailureContext& context) {
   Character* enemy = context.player.get();
   if (!enemy) return;

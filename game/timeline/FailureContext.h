@@ -1,6 +1,6 @@
 #pragma once
 // What a failure travels with: who fails (for an enemy's death, the enemy),
-// who caused it, and the contact. position and normal are the contact's
+// who caused it (a character or an obstacle), and the contact. position and normal are the contact's
 // first point when there is a collision, else the stored vectors.
 #include <optional>
 
@@ -11,11 +11,13 @@
 namespace vandoly {
 
 class Character;
+class StepObstacle;
 
 struct FailureContext {
   engine::Ref<Character> player;
   engine::Ref<Character> killer;
   std::optional<engine::Collision> collision;
+  engine::Ref<StepObstacle> obstacle;  // the obstacle that caused it, or none
   engine::Vec3 _position{0.0f};
   engine::Vec3 _normal{0.0f};
 

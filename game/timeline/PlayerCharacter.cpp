@@ -12,8 +12,10 @@
 #include "game/timeline/PlayerSuccessBehavior.h"
 #include "game/timeline/RemoteSwitch.h"
 #include "game/timeline/StepRunnerLevel.h"
+#include "game/timeline/StepObstacle.h"
 #include "game/timeline/StepSequence.h"
 #include "game/timeline/StepTimelineUpdater.h"
+#include "game/timeline/StopObstacleWhenHarmless.h"
 #include "game/timeline/Timeline.h"
 
 namespace vandoly {
@@ -41,12 +43,27 @@ void PlayerCharacter::die(FailureContext context) {
     breakpoint = updater->getBreakpoint();
     if (!breakpoint) breakpoint = updater->getPreviousBreakpoint();
   }
-  if (breakpoint && !breakpoint->canKill()) return;
+  if (breakpoint && !breakpoint->canKill()) {
+    if (isRemoteSwitchOn(&FeatureFlagsV2::moreGuidePoints) && context.obstacle) context.obstacle->stopAnimating();
+    return;
+  }
   if (!dead) {
     ++failureCount;
     dieListeners.invoke();
+    startRoutine(doCheckExcessiveFailures());
   }
   Character::die(std::move(context));
+}
+
+engine::Routine PlayerCharacter::doCheckExcessiveFailures() {
+  co_await engine::nextFrame();
+  if (!isRemoteSwitchOn(&FeatureFlagsV2::dontDieMoreThan3TimesPerLevel) || failureCount < kExcessiveFailures) co_return;
+  StepRunnerLevel* level = enclosingLevel();
+  if (!level) co_return;
+  std::vector<StepObstacle*> obstacles;
+  TransformUtils::findAll<StepObstacle>(level->transform(), obstacles, kObstacleSearchDepth);
+  for (StepObstacle* o : obstacles)
+    if (!o->getComponent<StopObstacleWhenHarmless>()) o->object().addComponent<StopObstacleWhenHarmless>();
 }
 
 void PlayerCharacter::succeed() {

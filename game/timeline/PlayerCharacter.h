@@ -3,8 +3,10 @@
 //
 // A hit reaches die(), which gates it: nothing while the remote switch
 // "allowDying" is off, nothing while the current (or else the previous)
-// breakpoint cannot kill. A counted failure happens once per death, not per
-// contact. While dead, every time change of its timeline (the rewind running
+// breakpoint cannot kill (with the remote switch "moreGuidePoints" the
+// hitting obstacle then stops instead). A counted failure happens once per
+// death, not per contact; from the second one on, with the remote switch
+// "dontDieMoreThan3TimesPerLevel", every obstacle of the level is tamed. While dead, every time change of its timeline (the rewind running
 // back) becomes recovery progress over the first recoveryDuration seconds;
 // reaching the end of the timeline alive is success.
 #include <vector>
@@ -23,6 +25,8 @@ class PlayerCharacter : public Character {
  public:
   static constexpr float kDiedRecentlySeconds = 0.5f;
   static constexpr float kKickReach = 2.0f;  // units from the kick position to an enemy's main muscle
+  static constexpr int kExcessiveFailures = 2;
+  static constexpr int kObstacleSearchDepth = 15;
 
   float recoveryDuration = 1.0f;                    // seconds of rewound timeline to recover over
   float recoveryTime = 0.0f;                        // clock time the last recovery completed
@@ -49,6 +53,7 @@ class PlayerCharacter : public Character {
 
  private:
   engine::Routine doListenToTimeline();
+  engine::Routine doCheckExcessiveFailures();
   engine::Routine doActivatePuppetAtEndOfFrame();
   engine::Ref<Timeline> listenedTimeline_;
 };

@@ -18,6 +18,7 @@
 #include "game/posing/GuidePointSprite.h"
 #include "game/posing/TutorialFeedback.h"
 #include "game/timeline/StepRunnerLevel.h"
+#include "game/ui/DoubleTapRightSide.h"
 #include "game/ui/MessageFeedbackText.h"
 #include "game/ui/ProgressManager.h"
 #include "game/ui/UIManager.h"
@@ -49,6 +50,14 @@ void BlendShapeGameplayUI::onCreate() {
   auto* stepLevel = dynamic_cast<StepRunnerLevel*>(activeLevel());
   if (!stepLevel || stepLevel->runner) return;
   if (TutorialFeedback* tutorial = tutorialFeedback.get()) tutorial->showOnlyOnStart = true;
+}
+
+void BlendShapeGameplayUI::createTimelineProgressSliderSprite(TimelineProgressSlider& slider) {
+  if (doubleTapRightSideTemplate) DoubleTapRightSide::createFor(slider, *doubleTapRightSideTemplate, transform());
+}
+
+void BlendShapeGameplayUI::destroyTimelineProgressSliderSprite(const TimelineProgressSlider& slider) {
+  DoubleTapRightSide::destroyFor(slider, transform());
 }
 
 void BlendShapeGameplayUI::onStart() {
@@ -197,6 +206,7 @@ const engine::TypeRegistration<BlendShapeGameplayUI, engine::Behaviour> registra
           .field("tapProgressManager", &H::tapProgressManager)
           .field("tutorialFeedback", &H::tutorialFeedback)
           .field("exitButton", &H::exitButton)
+          .field("doubleTapRightSideTemplate", &H::doubleTapRightSideTemplate)
           .operation("hideRestartButton", &H::hideRestartButton)
           .operation("hideStoryButton", &H::hideStoryButton)
           .operation("hideStoreButton", &H::hideStoreButton)

@@ -25,6 +25,7 @@ class Text;
 
 namespace vandoly {
 
+class DoubleTapRightSide;
 class DraggableStepPoint;
 class GuidePoint;
 class GuidePointSprite;
@@ -65,6 +66,7 @@ class BlendShapeGameplayUI : public engine::Behaviour {
   engine::TweenHandle thumbnailTween;
   engine::Ref<TutorialFeedback> tutorialFeedback;
   engine::Ref<engine::Button> exitButton;
+  engine::Ref<DoubleTapRightSide> doubleTapRightSideTemplate;  // the rewind hint
 
   static constexpr int kOwnSearchDepth = 5;  // circles and message texts below the HUD
   static constexpr float kTitleFadeInSeconds = 0.25f, kTitleFadeOutSeconds = 0.5f, kThumbnailFadeInSeconds = 0.25f;
@@ -90,9 +92,6 @@ class BlendShapeGameplayUI : public engine::Behaviour {
   // Circles and message texts made again for `level`; the title and the
   // thumbnail reset for it.
   void updateGuidePoints(Level& level);
-  // The rewind hint removes itself; the slider that asked for it leaves
-  // nothing here to clear.
-  void destroyTimelineProgressSliderSprite(TimelineProgressSlider*) {}
 
   // ---- step points and their buttons ----
   void setStepPoint(DraggableStepPoint& stepPoint);
@@ -123,6 +122,11 @@ class BlendShapeGameplayUI : public engine::Behaviour {
   // keyId 0: `fallback` as plain text, the container hidden when it is
   // empty. Otherwise the "Levels" entry keyId, whatever the fallback.
   void setTitle(std::int64_t keyId, const std::string& fallback);
+
+  // The rewind hint for `slider` on the HUD's canvas, and its removal when
+  // that rewind ends.
+  void createTimelineProgressSliderSprite(TimelineProgressSlider& slider);
+  void destroyTimelineProgressSliderSprite(const TimelineProgressSlider& slider);
 
  private:
   void createMessageTexts(Level& level);
