@@ -54,9 +54,13 @@ void GuidePoint::onCreate() {
   controlPoint = &point->transform();
 }
 
+TouchPlane* GuidePoint::findTouchPlane() const {
+  return touchPlane ? touchPlane.get() : TransformUtils::findParent<TouchPlane>(&transform(), true);
+}
+
 void GuidePoint::initialieReferences() {
   // A plane given by content or by replaceTouchPlane stays.
-  if (!touchPlane) touchPlane = TransformUtils::findParent<TouchPlane>(&transform(), true);
+  touchPlane = findTouchPlane();
   if (auto* line = dynamic_cast<TouchLine*>(touchPlane.get())) line->controlPoint = controlPoint;
   if (useRigidBodyWhenExissts && controlPoint) controlPointRb = controlPoint->object().getComponent<engine::Rigidbody>();
 }

@@ -75,6 +75,9 @@ class GuidePoint : public engine::Behaviour {
 
   // ---- helpers ----
   void initialieReferences();
+  // The plane this point listens to: the given one, else the nearest on its
+  // object or above (also before the point has first been activated).
+  TouchPlane* findTouchPlane() const;
   bool isInitialized() const { return initialized; }
   void setHideGuidePointSprite(bool hidden) { hideGuidePointSprite = hidden; }
   void setShowGuidePointSprite(bool shown) { hideGuidePointSprite = !shown; }

@@ -84,7 +84,12 @@ void IKBoneOrientationCache::saveBoneOrientations() {
 void IKBoneOrientationCache::clear() {
   std::vector<IKBoneOrientation*> found;
   TransformUtils::findAll<IKBoneOrientation>(transform(), found, kChildDepth, true);
-  for (IKBoneOrientation* o : found) engine::destroy(&o->object());
+  // Taken out of the snapshot at once, so a generate in the same frame does
+  // not find children that are still waiting to be destroyed.
+  for (IKBoneOrientation* o : found) {
+    o->transform().setParent(nullptr, true);
+    engine::destroy(&o->object());
+  }
   orientations.clear();
 }
 

@@ -20,6 +20,7 @@
 #include "game/flow/FeatureFlagsV2.h"
 #include "game/posing/ControlPointTransformation.h"
 #include "game/posing/GuidePointProgressProviderBehavior.h"
+#include "game/posing/IKStepPoint.h"
 #include "game/posing/TouchLine.h"
 #include "game/timeline/AccumulatedMovementProgressProvider.h"
 #include "game/timeline/ProgressProviderContainer.h"
@@ -427,6 +428,9 @@ void IKGuidePoint::makeEasy() {
 
 bool IKGuidePoint::autocomplete(float duration) {
   autocompletionCalled = true;
+  if (auto* stepPoint = TransformUtils::findParent<IKStepPoint>(&transform(), true);
+      stepPoint && !stepPoint->canAutocompleteGuidePoint())
+    return false;
   if (progressBehaviorBehavior) {
     if (!allowAutocomplete) return false;
     if (!autocompleted) GuidePoint::autocomplete(duration);

@@ -129,7 +129,7 @@ bool DraggableStepPoint::tryAdvanceBreakpoint(float globalTime, float deltaTime)
     const float p = getProgress();
     if (advanceTimeBasedOnProgress && !approximately(p, lastProgress)) {
       lastProgress = p;
-      placePlayhead(engine::math::lerp(getStepSlidingGlobalTimeStart(), getStepGlobalTime(), p));
+      placePlayhead(engine::math::lerp(getStepSlidingGlobalTimeStart(), getStepGlobalTime(), std::clamp(p, 0.0f, 1.0f)));
     }
     if (checkDeactivation()) {
       setActive(false);

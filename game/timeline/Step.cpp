@@ -5,11 +5,22 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/SceneHost.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ik/BipedIK.h"
 #include "engine/log/Log.h"
 #include "engine/tween/Easing.h"
 #include "game/common/TransformUtils.h"
+#include "game/flow/FeatureFlagsV2.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/TemplateReferences.h"
+#include "game/posing/IKGuidePoint.h"
+#include "game/posing/IKStepPoint.h"
+#include "game/posing/PoseGenerationObjectProvider.h"
+#include "game/posing/PoseLevelGenerator.h"
 #include "game/timeline/AnimationMetaData.h"
+#include "game/timeline/ProgressProviderContainer.h"
 #include "game/timeline/DelayStep.h"
 #include "game/timeline/PoseMetaData.h"
 #include "game/timeline/StepSequence.h"
@@ -174,6 +185,106 @@ void Step::setNext(Step& step) {
 
 void Step::handleLooped() {
   if (AnimationMetaData* record = getAnimationMetaData(true)) record->fadeFromData.clearHashes();
+}
+
+// ---- pose-step content ----
+
+namespace {
+
+TemplateReferences* templateReferences() {
+  GameManager* manager = GameManager::Instance.get();
+  return manager ? manager->templateReferences.get() : nullptr;
+}
+
+const std::vector<TemplateReferences::Template>* guidePointTemplates(bool touchLines) {
+  const TemplateReferences* references = templateReferences();
+  if (!references) return nullptr;
+  return touchLines ? &references->guidePointsTouchLines : &references->guidePointsTouchPlanes;
+}
+
+void destroyProgressProviderContainer(IKStepPoint& point) {
+  if (auto* holder = TransformUtils::find<ProgressProviderContainer>(&point.transform(), TransformUtils::kDefaultDepth,
+                                                                      true))
+    engine::destroy(&holder->object());
+}
+
+}  // namespace
+
+void Step::preCacheIKStepPoint(IKStepPoint& ikStepPoint) {
+  const FeatureFlagsV2* flags = FeatureFlagsV2::Instance.get();
+  const bool moreGuidePoints = flags && flags->moreGuidePoints.enabled() && !ikStepPoint.abOverrideTypes.empty();
+  if (ikStepPoint.guidePointsContainer && !moreGuidePoints) return;
+  if (ikStepPoint.guidePointsContainer) engine::destroy(ikStepPoint.guidePointsContainer.get());
+  ikStepPoint.guidePointsContainer = nullptr;
+  destroyProgressProviderContainer(ikStepPoint);
+  const TemplateReferences* references = templateReferences();
+  if (!references || !references->cachedGenerationObjectProvider) return;
+  engine::SceneObject* copy =
+      engine::instantiate(*references->cachedGenerationObjectProvider, &ikStepPoint.transform(), false);
+  auto* provider = copy->getComponent<PoseGenerationObjectProvider>();
+  const auto* templates = guidePointTemplates(ikStepPoint.generateTouchLines);
+  if (!provider || !provider->generatedContainer || !templates) return;
+  for (const TemplateReferences::Template& t : *templates) {
+    if (!t || !t->getComponent<IKGuidePoint>()) continue;
+    engine::SceneObject* point = engine::instantiate(*t, &provider->generatedContainer->transform(), false);
+    point->setName(t->name());
+    // Only the effectors a generation asks for are switched on.
+    point->setActive(false);
+    provider->guidePoints.emplace_back(point->getComponent<IKGuidePoint>());
+  }
+}
+
+engine::Routine Step::doAddIKStepPoint(engine::Ref<IKStepPoint> ikStepPoint, bool avoidWaiting,
+                                       std::vector<engine::BipedEffector> types) {
+  if (!ikStepPoint) co_return;
+  IKStepPoint& point = *ikStepPoint;
+  if (avoidWaiting) sliderCreationOriginNormalizedTime = point.sliderStepTime;
+  engine::SceneObject* target = engine::SceneObject::create("PoseTargetTransform", &point.transform());
+  engine::SceneObject* origin = engine::SceneObject::create("PoseOriginTransform", &point.transform());
+  auto* generator = point.object().addComponent<PoseLevelGenerator>();
+  AnimationMetaData* record = getAnimationMetaData(true);
+  generator->targetPose = record ? record->animationName : "";
+  generator->step = this;
+  generator->fadeTargetTime = true;
+  generator->measureUsingCrossLine = true;
+  generator->targetPoseNormalizedTime = point.stepTime;
+  float originTime = sliderCreationOriginNormalizedTime;
+  if (originTime <= 0.0f) {
+    originTime = 0.0f;
+    if (!avoidWaiting) {
+      const float duration = getDuration();
+      if (duration > kShortestPoseStep) originTime = kPoseOriginSeconds / duration;
+      else engine::Log::error(kShortPoseStepError);
+    }
+  }
+  generator->originalPoseNormalizedTime = originTime;
+  if (const auto* templates = guidePointTemplates(point.generateTouchLines))
+    for (const TemplateReferences::Template& t : *templates)
+      if (auto* guidePoint = t ? t->getComponent<IKGuidePoint>() : nullptr) generator->templateGuidePoints.emplace_back(guidePoint);
+  engine::Animator* animator = sequence ? sequence->getAnimator() : nullptr;
+  generator->ik = animator ? animator->getComponent<engine::BipedIK>() : nullptr;
+  generator->optionalTargetTransform = &target->transform();
+  generator->optionalOriginTransform = &origin->transform();
+  generator->types = std::move(types);
+  if (record) {
+    target->transform().setPosition(record->getPositionForTime(point.stepTime));
+    target->transform().setRotation(record->getRotationForTime(point.stepTime));
+    origin->transform().setPosition(record->getPositionForTime(originTime));
+    origin->transform().setRotation(record->getRotationForTime(originTime));
+  }
+  point.sliderStepTime = originTime;
+  generator->avoidWaiting = avoidWaiting;
+  co_await doGeneratePose(ikStepPoint, generator, avoidWaiting);
+}
+
+engine::Routine Step::doGeneratePose(engine::Ref<IKStepPoint> point, engine::Ref<PoseLevelGenerator> poseGenerator,
+                                     bool avoidWaiting) {
+  if (!avoidWaiting) co_await engine::nextFrame();
+  if (poseGenerator) co_await poseGenerator->doGenerate();
+  if (!point) co_return;
+  auto* holder =
+      TransformUtils::find<ProgressProviderContainer>(&point->transform(), TransformUtils::kDefaultDepth, true);
+  point->guidePointsContainer = holder ? &holder->object() : nullptr;
 }
 
 }  // namespace vandoly

@@ -15,12 +15,16 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/ik/BipedEffector.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/runtime/Routine.h"
 #include "engine/tween/Ease.h"
 
 namespace vandoly {
 
 class AnimationMetaData;
+class IKStepPoint;
+class PoseLevelGenerator;
 class StepSequence;
 
 class Step : public engine::Behaviour {
@@ -46,6 +50,12 @@ class Step : public engine::Behaviour {
   bool avoidNotifyingTimelineChange = false;  // setTime leaves the sequence untold
 
   static constexpr float kEaseInversePrecision = 1e-6f;
+  // A pose step's origin pose is taken this far into the step when no
+  // sliding start names it, unless the step lasts kShortestPoseStep or less.
+  static constexpr float kPoseOriginSeconds = 0.25f;
+  static constexpr float kShortestPoseStep = 0.3f;
+  static constexpr const char* kShortPoseStepError =
+      "Issue: could be within fading duration range! The step is shorter than 0.3 sec";
   static constexpr int kEaseInverseMaxIterations = 1000;
 
   void onCreate() override;
@@ -81,6 +91,20 @@ class Step : public engine::Behaviour {
   void setNext(Step& step);
   // The next fade reads its source from the animator again.
   void handleLooped();
+
+  // ---- pose-step content ----
+  // Instantiates the prepared pose-generation objects and the guide-point
+  // templates under an IK step point ahead of its lead-up; nothing when the
+  // point already has its content (and no more guide points are asked for).
+  void preCacheIKStepPoint(IKStepPoint& ikStepPoint);
+  // Generates the point's guide points, snapshots, planes and progress from
+  // this step's animation; `types` empty means every effector.
+  engine::Routine doAddIKStepPoint(engine::Ref<IKStepPoint> ikStepPoint, bool avoidWaiting,
+                                   std::vector<engine::BipedEffector> types);
+  // Runs the generator to its end and hands its container to the point.
+  engine::Routine doGeneratePose(engine::Ref<IKStepPoint> point, engine::Ref<PoseLevelGenerator> poseGenerator,
+                                 bool avoidWaiting);
+
   // The cuts in use: both 0 when they leave nothing visible.
   float cutFront() const;
   float cutBack() const;

@@ -4,9 +4,12 @@
 #include "game/economy/SpecialAdProgressionItemModel.h"
 #include "game/feedback/AudioManager.h"
 #include "game/flow/GameManager.h"
+#include "game/posing/IKStepPoint.h"
 #include "game/timeline/BreakpointStepPoint.h"
 #include "game/timeline/GameplayCapability.h"
 #include "game/timeline/PlayerCharacter.h"
+#include "game/timeline/RemoteSwitch.h"
+#include "game/timeline/Step.h"
 #include "game/timeline/StepTimelineUpdater.h"
 #include "game/timeline/Timeline.h"
 
@@ -32,6 +35,15 @@ void StepRunnerLevel::onStart() {
   enableCapabilities();
   timelines = allBelow<Timeline>(transform());
   updaters = allBelow<StepTimelineUpdater>(transform());
+  if (isRemoteSwitchOn(&FeatureFlagsV2::preCreateIkSteps)) startRoutine(doPreCacheIkSteps());
+}
+
+engine::Routine StepRunnerLevel::doPreCacheIkSteps() {
+  co_await engine::endOfFrame();
+  std::vector<IKStepPoint*> points;
+  TransformUtils::findAll<IKStepPoint>(transform(), points, kIkStepSearchDepth, true);
+  for (IKStepPoint* point : points)
+    if (point->step) point->step->preCacheIKStepPoint(*point);
 }
 
 void StepRunnerLevel::setPlayer(PlayerCharacter* character) { player = character; }

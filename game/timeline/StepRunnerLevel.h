@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/runtime/Routine.h"
 #include "game/posing/IKLevel.h"
 
 namespace vandoly {
@@ -19,6 +20,8 @@ class Timeline;
 
 class StepRunnerLevel : public IKLevel {
  public:
+  static constexpr int kIkStepSearchDepth = 10;
+
   std::vector<engine::Ref<Timeline>> timelines;  // below the level, filled on start
   std::vector<engine::Ref<StepTimelineUpdater>> updaters;
   engine::Ref<PlayerCharacter> player;  // the first below the level, found on wake-up
@@ -39,6 +42,9 @@ class StepRunnerLevel : public IKLevel {
 
  private:
   void enableCapabilities();
+  // With "preCreateIkSteps", the IK steps' templates are instantiated at the
+  // end of the first frame instead of during their lead-ups.
+  engine::Routine doPreCacheIkSteps();
   // The point's step number, handed out on its first report.
   int stepNumberOf(BreakpointStepPoint& stepPoint);
 };
