@@ -9,10 +9,9 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <stdexcept>
 
+#include "bench/support/AllocationCount.h"
 #include "bench/support/Ratios.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/content/LayerTable.h"
@@ -24,23 +23,11 @@
 #include "engine/services/AnalyticsRecorder.h"
 #include "engine/services/Application.h"
 #include "engine/services/PreferenceStore.h"
+#include "game/common/TransformUtils.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Level.h"
-
-namespace {
-long allocations = 0;
-}  // namespace
-
-// Counts every allocation of the program (single-threaded benchmarks). The
-// compiler sees the malloc behind new once inlined and warns about the free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "game/posing/IKStepPoint.h"
+#include "game/ui/UITransition.h"
 
 namespace {
 
@@ -49,10 +36,13 @@ using vandoly::GameManager;
 
 constexpr long kFrames = 1000;
 constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
-const Vec2 kDragCentre{540.0f, 700.0f};
+// Where the right hand's guide point of the step shows (the shipped script
+// grabs it there); the circle around it keeps the pose short of its target.
+const Vec2 kDragCentre{565.0f, 983.0f};
+constexpr float kDragRadius = 30.0f;
 
-// The app's start on the sample content, up to level 1 in play with the
-// finger down on it.
+// The app's start on the sample content, up to level 1 held at its IK step
+// with the finger down on a guide point.
 struct LevelOneInPlay {
   engine::World world;
   engine::InputSystem& input;
@@ -71,8 +61,14 @@ struct LevelOneInPlay {
     input.touchUp(0);
     world.stepFrames(2);
     if (manager.level.get() == nullptr) throw std::runtime_error("level 1 is not in play");
+    input.touchDown(0, {540.0f, 600.0f});  // the run goes to the step and shows its guide points
+    world.stepFrames(100);
+    input.touchUp(0);
+    world.stepFrames(5);
     input.touchDown(0, kDragCentre);
-    world.stepFrames(120);  // into the posing step, and past the first frames' set-up
+    world.stepFrames(2);
+    const auto* step = manager.level->object().getComponentInChildren<vandoly::IKStepPoint>();
+    if (!step || !step->touchRecognized) throw std::runtime_error("the finger is not on the posing step");
   }
   ~LevelOneInPlay() { engine::Preferences::close(); }
 
@@ -80,7 +76,9 @@ struct LevelOneInPlay {
     for (int frame = 0; frame < 1200; ++frame) {
       world.step();
       GameManager* manager = GameManager::Instance.get();
-      if (manager && manager->level && manager->ui && !manager->isLevelChangeRunning()) return *manager;
+      if (manager && manager->level && manager->ui && !manager->isLevelChangeRunning() &&
+          !vandoly::TransformUtils::findInScene<vandoly::UITransition>(1))
+        return *manager;
     }
     throw std::runtime_error("the start screen never came");
   }
@@ -90,10 +88,10 @@ struct LevelOneInPlay {
       b->setEnabled(false);
   }
 
-  // A circle of 60 pixels a turn every 4 seconds: the finger never rests.
+  // A circle a turn every 4 seconds: the finger never rests.
   void dragFrame(long frame) {
     const float a = static_cast<float>(frame % 240) * (6.2831853f / 240.0f);
-    input.touchMove(0, kDragCentre + Vec2(60.0f * std::cos(a), 60.0f * std::sin(a)));
+    input.touchMove(0, kDragCentre + kDragRadius * Vec2(std::cos(a), std::sin(a)));
     world.step();
   }
 };
@@ -101,13 +99,14 @@ struct LevelOneInPlay {
 void runFrames(benchmark::State& state, LevelOneInPlay& scene) {
   for (long f = 0; f < 60; ++f) scene.dragFrame(f);  // steady state before counting
   long frame = 60;
-  const long allocationsBefore = allocations;
+  const long allocationsBefore = bench::allocationCount();
   const auto started = std::chrono::steady_clock::now();
   for (auto _ : state) scene.dragFrame(frame++);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
   state.counters["budget"] = took.count() / static_cast<double>(state.iterations()) / kFrameBudgetSeconds;
   state.counters["allocs"] =
-      benchmark::Counter(static_cast<double>(allocations - allocationsBefore), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(static_cast<double>(bench::allocationCount() - allocationsBefore),
+                         benchmark::Counter::kAvgIterations);
 }
 
 void LevelOneDrag(benchmark::State& state) {
