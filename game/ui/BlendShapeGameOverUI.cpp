@@ -52,11 +52,11 @@ void BlendShapeGameOverUI::handleExitClick() {
 
 void BlendShapeGameOverUI::setSubtitle(const engine::LocalizedString& localizedString, const std::string& fallback) {
   if (!titleText) return;
+  // The fallback first: a string with no entry (a key id below 1) delivers nothing.
+  titleText->setText(fallback);
   if (auto* binder = titleText->object().getComponent<engine::LocalizedStringBinder>()) {
     binder->setEnabled(true);
     binder->setLocalizedString(localizedString);
-  } else {
-    titleText->setText(fallback);
   }
 }
 

@@ -27,7 +27,8 @@ class BlendShapeGameOverUI : public UIManager {
   void handleSkipButtonClicked();
   void handleSkipRewardGranted();
   void handleExitClick();
-  // The title's binder takes `localizedString`; without one the title shows `fallback`.
+  // The title shows `fallback`, and its binder (when it has one) takes
+  // `localizedString`, which replaces the fallback when it has an entry.
   void setSubtitle(const engine::LocalizedString& localizedString, const std::string& fallback);
 };
 

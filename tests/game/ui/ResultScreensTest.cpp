@@ -47,6 +47,9 @@ class ResultScreensTest : public testing::LoopFixture {
         {"name": "Label", "components": [{"type": "RectTransform"}, {"type": "Text", "fields": {"text": "RETRY"}},
           {"type": "LocalizedStringBinder"}]}]},
       {"name": "Exit", "components": [{"type": "RectTransform"}]}]})");
+    content.write("Localization/Locales.json", R"({"locales": [{"code": "en", "name": "English"}]})");
+    content.write("Localization/UI.json",
+                  R"({"entries": [{"id": 1, "key": "Slow", "texts": {"en": "Faster next time!"}}]})");
     flags = &addLive<FeatureFlags>("FeatureFlags");
     wallet = &addLive<CurrencyManager>("Wallet");
     manager = &makeGame();
@@ -152,6 +155,15 @@ TEST_F(ResultScreensTest, TheLevelRetitlesTheGameOverScreenOrTurnsTryAgainIntoCo
   ASSERT_NE(over(), nullptr);
   EXPECT_EQ(over()->titleText->text, "Too slow!");  // the title has no binder: the fallback
   engine::destroyImmediate(subtitle);
+
+  // With a binder on the title: the fallback stays unless the string has an entry.
+  engine::Text& title = *over()->titleText;
+  auto* binder = title.object().addComponent<engine::LocalizedStringBinder>();
+  binder->onStringUpdated.persistentCalls.push_back({engine::Ref<engine::Object>(&title), "Text.setText", {}});
+  over()->setSubtitle({"UI", 0}, "Too slow!");
+  EXPECT_EQ(title.text, "Too slow!");
+  over()->setSubtitle({"UI", 1}, "Too slow!");
+  EXPECT_EQ(title.text, "Faster next time!");
 
   auto* button = manager->level->object().addComponent<SetButtonTextFailUICustomization>();
   manager->handleLevelFailed("Level failed");
