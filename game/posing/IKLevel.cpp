@@ -24,11 +24,11 @@ const engine::TypeRegistration<IKLevel, Level> registration("IKLevel", [](auto& 
       .operation("updateGuidePoints", &IKLevel::updateGuidePoints);
 });
 
+constexpr int kHudRefreshSearchDepth = 2;
+constexpr int kHudFinishSearchDepth = 3;
 constexpr int kCreationSearchDepth = 10;
 constexpr int kRefreshSearchDepth = 15;
 constexpr int kIkSearchDepth = 8;
-constexpr int kHudRefreshSearchDepth = 2;
-constexpr int kHudFinishSearchDepth = 3;
 
 bool offsetToGuidePoint() {
   const FeatureFlagsV2* flags = FeatureFlagsV2::Instance.get();

@@ -32,12 +32,12 @@ class IKLevel : public Level {
   void onCreate() override;
   void onStart() override;
   bool isFinished() override { return transitioningToFinish || finished; }
-  // The HUD, made just before, takes the level's guide points and messages.
-  void startLevel() override { updateGuidePoints(); }
-  // The HUD lets go of its step buttons and tutorial box, the level's
-  // completion actions run, then, for a success, its completion handler
-  // (when it has one) takes over or completion is requested.
+  // The level's completion actions run, then, for a success, its completion
+  // handler (when it has one) takes over or completion is requested.
   void handleFinished() override;
+  // The HUD, made just before, takes the level's guide points and messages
+  // (it lets go of its step buttons and tutorial box again at the finish).
+  void startLevel() override { updateGuidePoints(); }
 
   // The touch-toggled listener of the arbitration.
   void handleTouchDown(bool touchDown);
