@@ -8,29 +8,16 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/common/TransformUtils.h"
 #include "game/timeline/AnimationSuccessBehavior.h"
 #include "game/timeline/CompositePlayerFailureBehavior.h"
 #include "game/timeline/EnemyCharacter.h"
 #include "game/timeline/EnemyRagdollFailureBehavior.h"
 #include "game/timeline/RagdollFailureBehavior.h"
+#include "game/timeline/StepObstacle.h"
 #include "tests/game/timeline/StepLevelFixture.h"
 
 namespace vandoly {
 namespace {
-
-// A falling body that fails the player it lands on, with the contact.
-class HittingObstacle : public engine::Behaviour {
- public:
-  void onCollisionEnter(const engine::Collision& collision) override {
-    auto* player = TransformUtils::findParent<PlayerCharacter>(collision.transform(), true);
-    if (!player) return;
-    FailureContext context;
-    context.player = player;
-    context.collision = collision;
-    player->die(std::move(context));
-  }
-};
 
 // Records what reaches it.
 class RecordingFailureBehavior : public PlayerFailureBehavior {
@@ -46,7 +33,6 @@ class RecordingFailureBehavior : public PlayerFailureBehavior {
   void setRecoverProgress(PlayerCharacter&, float progress, float) override { recoveries.push_back(progress); }
 };
 
-const engine::TypeRegistration<HittingObstacle, engine::Behaviour> hittingObstacleType("HittingObstacle");
 const engine::TypeRegistration<RecordingFailureBehavior, PlayerFailureBehavior> recordingFailureType(
     "RecordingFailureBehavior");
 
@@ -56,13 +42,13 @@ class CharacterTest : public testing::StepLevelFixture {
     engine::SceneObject& body = makeObject("Body", &root);
     body.addComponent<engine::BoxCollider>();
   }
-  // A ball dropped onto the player's body, landing within `frames`, then removed.
+  // An obstacle ball dropped onto the player's body, landing within `frames`, then removed.
   void dropObstacle(int frames = 40) {
     engine::SceneObject& ball = makeObject("Ball");
     ball.transform().setPosition(root.transform().position() + engine::Vec3{0.0f, 1.5f, 0.0f});
     ball.addComponent<engine::SphereCollider>()->setRadius(0.25f);
     ball.addComponent<engine::Rigidbody>();
-    ball.addComponent<HittingObstacle>();
+    ball.addComponent<StepObstacle>();
     stepFrames(frames);
     engine::destroyImmediate(&ball);
   }

@@ -11,6 +11,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/common/TransformUtils.h"
+#include "game/components/OnPlayerCollision.h"
 #include "game/components/TriggerEventOnCollision.h"
 #include "game/timeline/DancingObstacleLine.h"
 #include "game/timeline/DancingObstacleStream.h"
@@ -275,6 +276,35 @@ TEST_F(StepObstacleTest, AProjectileAtFullAccuracyFliesWithExactlyItsForce) {
   projectile->reset();
   EXPECT_TRUE(body->isKinematic());
   EXPECT_VEC3_NEAR(body->velocity(), engine::Vec3(0.0f));
+}
+
+TEST_F(StepObstacleTest, RunningIntoAnEnemyKillsTheEnemyOrThePlayer) {
+  for (bool enemyKills : {false, true}) {
+    SCOPED_TRACE(enemyKills ? "the enemy kills" : "the enemy dies");
+    auto& enemyObject = makeObject("Enemy", &levelObject);
+    enemyObject.setActive(false);
+    auto* enemy = enemyObject.addComponent<EnemyCharacter>();
+    enemy->killPlayerOnCollision = enemyKills;
+    auto& torso = makeObject("Torso", &enemyObject);
+    torso.transform().setPosition(root.transform().position() + engine::Vec3{0.0f, 1.5f, 0.0f});
+    torso.addComponent<engine::SphereCollider>()->setRadius(0.25f);
+    torso.addComponent<engine::Rigidbody>();
+    auto& club = makeObject("Club", &enemyObject);
+    club.addComponent<engine::Rigidbody>()->setIsKinematic(true);
+    club.addComponent<StepObstacle>();
+    if (!timeline) startLevel();
+    stepSeconds(0.6f);  // the player has not just died
+    enemyObject.setActive(true);
+    stepFrames(1);
+    EXPECT_NE(torso.getComponent<OnPlayerCollision>(), nullptr);
+    EXPECT_EQ(club.getComponent<OnPlayerCollision>(), nullptr) << "the obstacle kills by itself";
+    stepFrames(40);
+    EXPECT_EQ(player->dead, enemyKills);
+    EXPECT_EQ(enemy->dead, !enemyKills);
+    if (auto* rewind = root.getComponent<TimelineProgressSlider>()) engine::destroyImmediate(rewind);
+    player->resume();
+    engine::destroyImmediate(&enemyObject);
+  }
 }
 
 // A stream of two lines coming at the player, who stands at z 0.
