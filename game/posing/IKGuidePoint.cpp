@@ -104,6 +104,12 @@ void IKGuidePoint::onStart() {
         break;
       }
   }
+  // An attack with several points colours none green: only a touched point
+  // hits.
+  if (flagOn(FeatureFlagsV2::Instance, &FeatureFlagsV2::hitEnemyOnlyWhenTouched))
+    if (auto* stepPoint = TransformUtils::findParent<IKStepPoint>(&transform(), true);
+        stepPoint && !stepPoint->associatedEnemies.empty() && stepPoint->guidePoints.size() > 1)
+      allowGreenColorBasedOnProgress = false;
 }
 
 engine::BipedIKEffector* IKGuidePoint::effector() const {

@@ -44,11 +44,6 @@ const engine::TypeRegistration<G, Generator> registration("PoseLevelGenerator", 
       .operation("generate", &G::generate);
 });
 
-template <typename T>
-T* componentOf(engine::SceneObject* o) {
-  return o ? o->getComponent<T>() : nullptr;
-}
-
 }  // namespace
 
 void PoseLevelGenerator::generate() {
@@ -96,7 +91,19 @@ engine::Routine PoseLevelGenerator::doGenerate() {
   std::vector<engine::Ref<engine::BipedIK>> solvers;
   for (engine::BipedIK* s : solversToPose()) solvers.emplace_back(s);
   for (const engine::Ref<engine::BipedIK>& solver : solvers)
-    if (solver) co_await generateFor(*solver, provider);
+    if (solver) co_await generateFor(*solver, preparedBy(provider));
+}
+
+PoseLevelGenerator::Prepared PoseLevelGenerator::preparedBy(PoseGenerationObjectProvider* provider) {
+  if (!provider) return {};
+  Prepared prepared;
+  prepared.container = provider->generatedContainer.get();
+  prepared.target = componentOf<IKBoneOrientationCache>(provider->targetOrientationCacheSceneObject.get());
+  prepared.origin = componentOf<IKBoneOrientationCache>(provider->originalOrientationCacheSceneObject.get());
+  prepared.planes = provider->touchPlaneConfigurator.get();
+  prepared.progress = componentOf<IKProgressProvider>(provider->progressProviderSceneObject.get());
+  prepared.guidePoints = &provider->guidePoints;
+  return prepared;
 }
 
 engine::SceneObject* PoseLevelGenerator::newContainer(engine::BipedIK& solver) {
@@ -129,16 +136,16 @@ IKProgressProvider* PoseLevelGenerator::newProgressProvider(engine::SceneObject&
   return progress;
 }
 
-engine::Routine PoseLevelGenerator::generateFor(engine::BipedIK& solver, PoseGenerationObjectProvider* provider) {
+engine::Routine PoseLevelGenerator::generateFor(engine::BipedIK& solver, Prepared prepared) {
   engine::Ref<engine::BipedIK> guard = &solver;
   if (engine::Transform* placement = optionalTargetTransform.get()) {
     solver.transform().setPosition(placement->position());
     solver.transform().setRotation(placement->rotation());
   }
   solver.setEnabled(false);
-  engine::SceneObject* container = provider ? provider->generatedContainer.get() : newContainer(solver);
-  if (!container) co_return;
+  engine::SceneObject* container = prepared.container ? prepared.container : newContainer(solver);
   engine::Ref<engine::SceneObject> containerRef = container;
+  container->setActive(false);
   container->transform().setParent(&transform(), true);
   engine::Animator* animator = solver.getComponent<engine::Animator>();
   co_await pause(2);
@@ -150,26 +157,22 @@ engine::Routine PoseLevelGenerator::generateFor(engine::BipedIK& solver, PoseGen
     co_await engine::endOfFrame();
   }
   if (!guard || !containerRef) co_return;
-  IKBoneOrientationCache* target = provider ? componentOf<IKBoneOrientationCache>(
-                                                  provider->targetOrientationCacheSceneObject.get())
-                                            : newSnapshot("Target Orientation", *container);
-  if (!target) co_return;
+  IKBoneOrientationCache* target = prepared.target ? prepared.target : newSnapshot("Target Orientation", *container);
   target->ik = &solver;
   target->generate();
+  engine::Ref<IKBoneOrientationCache> targetRef = target;
   co_await pause(1);
 
   poseAt(animator, originalPoseNormalizedTime);
   co_await pause(1);
-  if (!guard || !containerRef) co_return;
-  IKBoneOrientationCache* origin = provider ? componentOf<IKBoneOrientationCache>(
-                                                  provider->originalOrientationCacheSceneObject.get())
-                                            : newSnapshot("Original Orientation", *container);
-  if (!origin) co_return;
+  if (!guard || !containerRef || !targetRef) co_return;
+  IKBoneOrientationCache* origin = prepared.origin ? prepared.origin : newSnapshot("Original Orientation", *container);
   origin->ik = &solver;
   origin->generate();
+  engine::Ref<IKBoneOrientationCache> originRef = origin;
 
-  if (provider) {
-    for (const engine::Ref<IKGuidePoint>& point : provider->guidePoints)
+  if (prepared.guidePoints) {
+    for (const engine::Ref<IKGuidePoint>& point : *prepared.guidePoints)
       if (point && wants(point->effectorType)) {
         point->object().setActive(true);
         point->ik = &solver;
@@ -178,28 +181,28 @@ engine::Routine PoseLevelGenerator::generateFor(engine::BipedIK& solver, PoseGen
     instantiateGuidePoints(*container, solver);
   }
   co_await pause(1);
-  if (!guard || !containerRef) co_return;
+  if (!guard || !containerRef || !targetRef || !originRef) co_return;
 
   IKGuidePointTouchPlaneConfigurator* planes =
-      provider && provider->touchPlaneConfigurator ? provider->touchPlaneConfigurator.get()
-                                                   : container->addComponent<IKGuidePointTouchPlaneConfigurator>();
+      prepared.planes ? prepared.planes : container->addComponent<IKGuidePointTouchPlaneConfigurator>();
   planes->sourcePose = origin;
   planes->targetPose = target;
   planes->generate();
+  engine::Ref<IKGuidePointTouchPlaneConfigurator> planesRef = planes;
 
-  IKProgressProvider* progress = provider ? componentOf<IKProgressProvider>(provider->progressProviderSceneObject.get())
-                                          : newProgressProvider(*container, *target);
-  if (progress) {
-    progress->types = types;
-    progress->autoAssignToParentCompositeProvider = true;
-    progress->measureUsingCrossLine = measureUsingCrossLine;
-  }
+  IKProgressProvider* progress = prepared.progress ? prepared.progress : newProgressProvider(*container, *target);
+  progress->types = types;
+  progress->autoAssignToParentCompositeProvider = true;
+  progress->measureUsingCrossLine = measureUsingCrossLine;
+  engine::Ref<IKProgressProvider> progressRef = progress;
   co_await pause(2);
   if (!guard) co_return;
 
-  if (progress) progress->cachedBodyOrientation = nullptr;
-  engine::destroy(&origin->object());
-  engine::destroy(planes);
+  if (progressRef) progressRef->cachedBodyOrientation = nullptr;
+  if (!prepared.keepHelpers) {
+    if (originRef) engine::destroy(&originRef->object());
+    if (planesRef) engine::destroy(planesRef.get());
+  }
   solver.setEnabled(true);
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ik/BipedEffector.h"
 #include "engine/runtime/Routine.h"
@@ -30,7 +31,6 @@
 namespace engine {
 class Animator;
 class BipedIK;
-class SceneObject;
 }  // namespace engine
 
 namespace vandoly {
@@ -67,13 +67,32 @@ class PoseLevelGenerator : public Generator {
   virtual engine::Routine doGenerate();
 
  protected:
+  // Objects a generation uses instead of making its own; what is left
+  // empty is made.
+  struct Prepared {
+    engine::SceneObject* container = nullptr;
+    IKBoneOrientationCache* target = nullptr;
+    IKBoneOrientationCache* origin = nullptr;
+    IKGuidePointTouchPlaneConfigurator* planes = nullptr;
+    IKProgressProvider* progress = nullptr;
+    // Set: these guide points are woken instead of instantiating templates.
+    const std::vector<engine::Ref<IKGuidePoint>>* guidePoints = nullptr;
+    // The origin snapshot and the plane configurator outlive the generation.
+    bool keepHelpers = false;
+  };
+
+  template <typename T>
+  static T* componentOf(engine::SceneObject* o) {
+    return o ? o->getComponent<T>() : nullptr;
+  }
   bool wants(engine::BipedEffector type) const;
   // Waits `frames` frames unless avoidWaiting.
   engine::Routine pause(int frames);
   // Poses the character by hand at a step time.
   void poseAt(engine::Animator* animator, float stepTime);
   std::vector<engine::BipedIK*> solversToPose();
-  engine::Routine generateFor(engine::BipedIK& solver, PoseGenerationObjectProvider* provider);
+  static Prepared preparedBy(PoseGenerationObjectProvider* provider);
+  engine::Routine generateFor(engine::BipedIK& solver, Prepared prepared);
   engine::SceneObject* newContainer(engine::BipedIK& solver);
   // A new, empty snapshot object under `container`.
   IKBoneOrientationCache* newSnapshot(const char* name, engine::SceneObject& container);

@@ -31,6 +31,7 @@
 #include "game/timeline/AccumulatedMovementProgressProvider.h"
 #include "game/timeline/CustomValueProgressProvider.h"
 #include "game/timeline/ProgressProviderCondition.h"
+#include "tests/game/posing/HookRecorder.h"
 #include "tests/support/Near.h"
 #include "tests/support/WorldTest.h"
 
@@ -86,15 +87,7 @@ class IKStepPointConfigurationTest : public engine::testing::WorldTest {
   TouchPlane* plane = nullptr;
 };
 
-// Notes the hooks it receives.
-class HookRecorder : public IKStepPointConfiguration {
- public:
-  std::vector<std::string> calls;
-  void preconfigure(IKStepPoint&) override { calls.push_back("preconfigure"); }
-  void configure(IKStepPoint&) override { calls.push_back("configure"); }
-  void postconfigure(IKStepPoint&) override { calls.push_back("postconfigure"); }
-  void cleanup(IKStepPoint&) override { calls.push_back("cleanup"); }
-};
+using testing::HookRecorder;
 
 using IKStepPointHooksTest = engine::testing::WorldTest;
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Instantiate.h"
+#include "engine/core/SceneHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
@@ -23,12 +24,13 @@
 #include "game/flow/TemplateReferences.h"
 #include "game/posing/IKBoneOrientation.h"
 #include "game/posing/IKBoneOrientationCache.h"
+#include "game/posing/CachedPoseLevelGenerator.h"
 #include "game/posing/CancelOverlapingGuidePoints.h"
 #include "game/posing/IKGuidePoint.h"
 #include "game/posing/IKGuidePointTouchPlaneConfigurator.h"
 #include "game/posing/IKProgressProvider.h"
 #include "game/posing/IKStepPoint.h"
-#include "game/posing/IKStepPointConfiguration.h"
+#include "game/posing/PoseGenerationObjectProvider.h"
 #include "game/posing/PoseLevelGenerator.h"
 #include "game/posing/SwipeDetector.h"
 #include "game/timeline/ProgressProviderContainer.h"
@@ -36,6 +38,7 @@
 #include "game/timeline/PlayerCharacter.h"
 #include "game/timeline/StepRunnerLevel.h"
 #include "game/timeline/Timeline.h"
+#include "tests/game/posing/HookRecorder.h"
 #include "tests/game/timeline/StepLevelFixture.h"
 #include "tests/game/timeline/StickFigureScene.h"
 
@@ -44,16 +47,9 @@ namespace {
 
 using engine::BipedEffector;
 
-// Which hooks the step point called, in order.
-class HookRecorder : public IKStepPointConfiguration {
- public:
-  std::vector<std::string> calls;
-  void preconfigure(IKStepPoint&) override { calls.push_back("preconfigure"); }
-  void configure(IKStepPoint&) override { calls.push_back("configure"); }
-  void postconfigure(IKStepPoint&) override { calls.push_back("postconfigure"); }
-  void cleanup(IKStepPoint&) override { calls.push_back("cleanup"); }
-};
+using testing::HookRecorder;
 
+// Registered so that the level template's copy carries it.
 const engine::TypeRegistration<HookRecorder, IKStepPointConfiguration> hookRecorderType("PoseSampleHookRecorder",
                                                                                        [](auto&) {});
 
@@ -69,24 +65,33 @@ class PoseSampleLevelTest : public testing::StickFigureScene {
     cameraObject.transform().setRotation(engine::math::fromEuler(15, 0, 0));
     camera = cameraObject.addComponent<engine::Camera>();
     auto& managerObject = makeObject("GameManager");
-    auto* references = managerObject.addComponent<TemplateReferences>();
+    references = managerObject.addComponent<TemplateReferences>();
     for (const char* e : {"LeftHand", "RightHand", "LeftFoot", "RightFoot"})
       references->guidePointsTouchPlanes.emplace_back(&loadTemplate(std::string("Posing/GuidePoints/TouchPlanes/") + e));
     manager = managerObject.addComponent<GameManager>();
     manager->templateReferences = references;
     manager->levelIndex = 1;
+    loadLevel();
+  }
+  ~PoseSampleLevelTest() override { GameManager::Instance = nullptr; }
+
+  void loadLevel() {
+    if (level) engine::destroyImmediate(&level->object());
     engine::SceneObject& levelTemplate = loadTemplate("Levels/PoseSampleLevel");
-    levelTemplate.transform().find("Player/ArmsOut/ArmsOutStepPoint")->object().addComponent<HookRecorder>();
+    engine::SceneObject& pointTemplate = stepPointTemplate();
+    if (!pointTemplate.getComponent<HookRecorder>()) pointTemplate.addComponent<HookRecorder>();
     level = engine::instantiate(levelTemplate)->getComponent<StepRunnerLevel>();
     stepFrames(1);
     point = level->object().getComponentInChildren<IKStepPoint>();
     timeline = level->player->updater->timeline();
     ik = level->object().getComponentInChildren<engine::BipedIK>();
   }
-  ~PoseSampleLevelTest() override { GameManager::Instance = nullptr; }
 
   void stepUntil(const std::function<bool()>& done, int limit = 2000) {
     for (int n = 0; n < limit && !done(); ++n) stepFrames(1);
+  }
+  engine::SceneObject& stepPointTemplate() {
+    return loadTemplate("Levels/PoseSampleLevel").transform().find("Player/ArmsOut/ArmsOutStepPoint")->object();
   }
   void playScript() {
     world.system<engine::InputSystem>().play(
@@ -102,6 +107,7 @@ class PoseSampleLevelTest : public testing::StickFigureScene {
   testing::DormantSwitches switches;
   engine::Camera* camera = nullptr;
   GameManager* manager = nullptr;
+  TemplateReferences* references = nullptr;
   StepRunnerLevel* level = nullptr;
   IKStepPoint* point = nullptr;
   Timeline* timeline = nullptr;
@@ -203,6 +209,111 @@ TEST_F(PoseSampleLevelTest, ASecondActivationAfterAResetReusesTheGeneratedConten
   EXPECT_EQ(recorder().calls,
             (std::vector<std::string>{"preconfigure", "configure", "cleanup", "postconfigure"}))
       << "configure ran only in the pass that generated";
+}
+
+// The prepared objects of a provider template, as a level editor would lay
+// them out: an inactive container with the touch arbitration, the progress
+// container, the progress object and the plane configurator, and the two
+// snapshot objects.
+engine::SceneObject& preparedObjects(engine::SceneObject& root) {
+  auto* provider = root.addComponent<PoseGenerationObjectProvider>();
+  engine::SceneObject* container = engine::SceneObject::create("Prepared Container", &root.transform());
+  container->setActive(false);
+  container->addComponent<CancelOverlapingGuidePoints>();
+  engine::SceneObject* progress = engine::SceneObject::create("Prepared Progress", &container->transform());
+  auto* measured = progress->addComponent<IKProgressProvider>();
+  container->addComponent<ProgressProviderContainer>()->progressProvider = measured;
+  engine::SceneObject* target = engine::SceneObject::create("Prepared Target", &progress->transform());
+  target->addComponent<IKBoneOrientationCache>();
+  engine::SceneObject* origin = engine::SceneObject::create("Prepared Origin", &root.transform());
+  origin->addComponent<IKBoneOrientationCache>();
+  provider->generatedContainer = container;
+  provider->progressProviderSceneObject = progress;
+  provider->targetOrientationCacheSceneObject = target;
+  provider->originalOrientationCacheSceneObject = origin;
+  provider->touchPlaneConfigurator = container->addComponent<IKGuidePointTouchPlaneConfigurator>();
+  return root;
+}
+
+TEST_F(PoseSampleLevelTest, WithPreCreatedStepsThePreparedObjectsAreUsedAndOnlyWantedPointsWake) {
+  switches->preCreateIkSteps.setEnabled(true);
+  engine::SceneObject& templateRoot = makeObject("Provider Template");
+  references->cachedGenerationObjectProvider = &preparedObjects(templateRoot);
+  loadLevel();
+  stepFrames(1);
+  auto* provider = point->object().getComponentInChildren<PoseGenerationObjectProvider>(true);
+  ASSERT_NE(provider, nullptr) << "copied under the point at the end of the first frame";
+  EXPECT_EQ(provider->guidePoints.size(), 4u) << "every touch-plane template, asleep";
+
+  playScript();
+  stepUntil([&] { return point->slidersPreCreated; }, 200);
+  ASSERT_TRUE(point->slidersPreCreated);
+  EXPECT_EQ(point->guidePointsContainer.get(), provider->generatedContainer.get());
+  EXPECT_EQ(point->transform().find("Generated for: StickFigure"), nullptr);
+  EXPECT_EQ(namesOf(point->guidePoints), (std::vector<std::string>{"LeftHand Guide Point", "RightHand Guide Point"}));
+  EXPECT_EQ(point->progressProvider->object().name(), "Prepared Progress");
+  std::vector<ProgressProviderContainer*> containers;
+  TransformUtils::findAll<ProgressProviderContainer>(point->transform(), containers, 10, true);
+  EXPECT_EQ(containers.size(), 1u);
+}
+
+TEST_F(PoseSampleLevelTest, TheAuthoringGeneratorFillsThePreparedObjectsAndKeepsThem) {
+  engine::SceneObject& prepared = preparedObjects(makeObject("Prepared", &level->object()));
+  auto* provider = prepared.getComponent<PoseGenerationObjectProvider>();
+  auto* generator = makeObject("Authoring", &level->object()).addComponent<CachedPoseLevelGenerator>();
+  generator->cachedGeneratedContainer = provider->generatedContainer;
+  generator->cachedTargetOrientationCacheSceneObject = provider->targetOrientationCacheSceneObject;
+  generator->cachedOriginalOrientationCacheSceneObject = provider->originalOrientationCacheSceneObject;
+  generator->cachedProgressProviderSceneObject = provider->progressProviderSceneObject;
+  generator->step = point->step;
+  generator->ik = ik;
+  generator->types = {BipedEffector::RightHand};
+  generator->targetPoseNormalizedTime = point->stepTime;
+  generator->avoidWaiting = true;
+  for (const auto& t : references->guidePointsTouchPlanes) generator->templateGuidePoints.emplace_back(t->getComponent<IKGuidePoint>());
+  generator->generate();
+
+  engine::SceneObject& container = *provider->generatedContainer;
+  EXPECT_EQ(container.transform().parent(), &generator->transform());
+  EXPECT_FALSE(container.activeSelf());
+  EXPECT_NE(container.transform().find("RightHand Guide Point"), nullptr);
+  EXPECT_EQ(container.transform().find("LeftHand Guide Point"), nullptr);
+  stepFrames(1);
+  EXPECT_TRUE(provider->originalOrientationCacheSceneObject) << "nothing is destroyed";
+  EXPECT_NE(container.getComponent<IKGuidePointTouchPlaneConfigurator>(), nullptr);
+  auto* progress = provider->progressProviderSceneObject->getComponent<IKProgressProvider>();
+  EXPECT_EQ(progress->types, generator->types);
+  EXPECT_TRUE(progress->autoAssignToParentCompositeProvider);
+  EXPECT_TRUE(ik->enabled());
+}
+
+TEST_F(PoseSampleLevelTest, TheEffectorListChoosesTheGuidePointsAndALoneOneGetsASwipeDetector) {
+  struct Case {
+    std::vector<BipedEffector> overrideTypes;
+    size_t guidePoints;
+    bool swipeDetector;
+  };
+  const std::vector<Case> cases = {
+      {{}, 4, false},  // every template
+      {{BipedEffector::RightHand}, 1, true},
+      {{BipedEffector::LeftFoot, BipedEffector::RightHand}, 2, false},
+  };
+  for (const Case& c : cases) {
+    stepPointTemplate().getComponent<IKStepPoint>()->overrideTypes = c.overrideTypes;
+    loadLevel();
+    level->player->updater->autoplay = true;
+    stepUntil([&] { return point->slidersPreCreated; }, 400);
+    ASSERT_TRUE(point->slidersPreCreated);
+    EXPECT_EQ(point->guidePoints.size(), c.guidePoints);
+    auto* progress = dynamic_cast<IKProgressProvider*>(point->progressProvider.get());
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->types, c.overrideTypes);
+    auto* detector = point->guidePointsContainer->getComponent<SwipeDetector>();
+    ASSERT_EQ(detector != nullptr, c.swipeDetector) << c.guidePoints << " guide points";
+    if (!detector) continue;
+    EXPECT_EQ(detector->touchPlane.get(), point->guidePoints[0]->touchPlane.get());
+    EXPECT_TRUE(detector->advanceOnSlightProgressChange) << "no enemies to attack";
+  }
 }
 
 TEST_F(PoseSampleLevelTest, ForcedCompletionBeforeTheInputsStopsRetryingOnceReset) {
