@@ -7,7 +7,7 @@
 
 FUZZ_SECONDS ?= 60
 
-ARGS ?= --frames 120
+ARGS ?= --input content/Input/MainRoad.txt --frames 1260
 
 deps:
 	@scripts/install-deps

@@ -69,6 +69,8 @@ std::variant<Options, int> parseCommandLine(int argc, const char* const* argv, s
       ->type_name("S")
       ->transform(decimal(0.0f, 1e6f, "a number of seconds"))
       ->excludes(frames);
+  cli.add_option("--input", options.input, "input script played from the first frame (touches, keys, text)")
+      ->type_name("FILE");
   CLI::Option* screenshot =
       cli.add_option("--screenshot", options.screenshot, "draw the last frame offscreen and write it as PNG")
           ->type_name("FILE.png");

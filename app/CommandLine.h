@@ -2,14 +2,16 @@
 // The vandoly executable's command line:
 //
 //   vandoly [--content DIR] [--data DIR] [--scene NAME] [--frames N | --seconds S]
-//           [--remote-config FILE] [--screenshot FILE.png] [--size WxH] [--window]
+//           [--input FILE] [--remote-config FILE] [--screenshot FILE.png] [--size WxH] [--window]
 //
 // --screenshot draws the last frame offscreen at the screen size (--size,
 // default 1080x1920) and writes it as PNG; --window plays in a desktop
 // window (portrait, 540x960 unless --size) until it is closed.
 // --data is the persistent data folder (the preference store); --remote-config
 // the analytics service's remote configuration (default: remote-config.json
-// in the content folder). A new flag is one more line in parseCommandLine, so
+// in the content folder). --input plays an input script (the engine's
+// input-file format) through the input path from the first frame on, so a
+// scripted finger plays the run; without it the game waits for a finger. A new flag is one more line in parseCommandLine, so
 // it gets the same validation, --help text and error shape.
 #include <iosfwd>
 #include <optional>
@@ -28,6 +30,7 @@ struct Options {
   std::string scene = "Loader";
   int frames = 120;                // 0 .. 100,000,000
   std::optional<float> seconds;    // 0 .. 1,000,000, instead of frames
+  std::optional<std::string> input;  // an input script; frame 0 is the run's first frame
   std::optional<std::string> screenshot;
   std::optional<std::pair<int, int>> size;  // pixels, each 1 .. 16384
   bool window = false;

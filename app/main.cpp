@@ -4,20 +4,23 @@
 //
 // The flags are in app/CommandLine.h.
 //
-// Exit status: 0 after the frames ran; 1 when content failed to load (the
-// located message is printed) or the game raised an error; 2 for a bad command
+// Exit status: 0 after the frames ran; 1 when content or the input script
+// failed to load (the located message is printed) or the game raised an error; 2 for a bad command
 // line; 3 when there is no OpenGL or no display to draw with.
 #include <exception>
 #include <iostream>
 #include <variant>
 
 #include "app/CommandLine.h"
+#include "app/Progress.h"
 #include "app/Screenshot.h"
 #include "app/StartScene.h"
 #include "app/WindowRun.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/LayerTable.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/World.h"
@@ -55,6 +58,10 @@ int run(const vandoly::app::Options& options) {
   engine::Application::setPlaying(true);
   engine::LayerTable::load();
 
+  // Read before anything runs, so a broken script stops the run at once.
+  std::optional<engine::InputScript> input;
+  if (options.input) input = engine::InputScript::load(*options.input);
+
   if (options.size && !options.window) engine::Screen::setSize(options.size->first, options.size->second);
   // Made before the scene so that cameras rendering on demand draw.
   std::optional<vandoly::Screenshot> screenshot;
@@ -65,6 +72,7 @@ int run(const vandoly::app::Options& options) {
   if (options.remoteConfig) engine::AnalyticsRecorder::of(world).settings.remoteConfigFile = *options.remoteConfig;
   engine::ContentLibrary& library = world.system<engine::ContentLibrary>();
   vandoly::openStartScene(world, options.scene);
+  if (input) world.system<engine::InputSystem>().play(*input);
 
   if (options.window) {
     vandoly::runWindow(world, options.size ? options.size->first : engine::DesktopWindow::kDefaultWidth,
@@ -79,8 +87,9 @@ int run(const vandoly::app::Options& options) {
     return 1;
   }
 
+  const std::string progress = vandoly::describeProgress();
   std::cout << "Ran " << world.clock().frameCount << " frames (" << world.clock().realTime << " s) of scene \""
-            << options.scene << "\"\n";
+            << options.scene << "\"" << (progress.empty() ? "" : ", " + progress) << "\n";
   engine::Preferences::close();
   if (!library.errors().empty()) {
     std::cerr << "vandoly: " << library.errors().size() << " content error(s); the first: " << library.errors().front()
@@ -99,6 +108,8 @@ int main(int argc, char** argv) {
     return run(std::get<vandoly::app::Options>(parsed));
   } catch (const engine::ContentError& e) {
     std::cerr << "vandoly: content error: " << e.what() << "\n";
+  } catch (const engine::InputScriptError& e) {
+    std::cerr << "vandoly: input script: " << e.what() << "\n";
   } catch (const engine::GlUnavailable& e) {
     std::cerr << "vandoly: no OpenGL to draw with: " << e.what() << "\n";
     return 3;

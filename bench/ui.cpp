@@ -8,10 +8,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/support/AllocationCount.h"
 #include "bench/support/Ratios.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
@@ -22,21 +21,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSpace.h"
-
-namespace {
-long allocations = 0;
-}  // namespace
-
-// Counts every allocation of the program (single-threaded benchmarks). The
-// compiler sees the malloc behind new once inlined and warns about the free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -87,13 +71,14 @@ void CanvasHitTest(benchmark::State& state) {
   CanvasScene scene;
   long i = 0;
   int hits = 0;
-  const long allocationsBefore = allocations;
+  const long allocationsBefore = bench::allocationCount();
   for (auto _ : state) {
     engine::UiRaycastHit hit = scene.events.raycast(pointAt(i++));
     hits += hit.isValid() ? 1 : 0;
   }
   state.counters["allocs"] =
-      benchmark::Counter(static_cast<double>(allocations - allocationsBefore), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(static_cast<double>(bench::allocationCount() - allocationsBefore),
+                         benchmark::Counter::kAvgIterations);
   benchmark::DoNotOptimize(hits);
 }
 

@@ -25,13 +25,13 @@ class Text;
 
 namespace vandoly {
 
+class DoubleTapRightSide;
 class DraggableStepPoint;
 class GuidePoint;
 class GuidePointSprite;
 class Level;
 class MessageFeedbackText;
 class ProgressManager;
-class DoubleTapRightSide;
 class TimelineProgressSlider;
 class TutorialFeedback;
 class UIManager;

@@ -1,36 +1,18 @@
 // The app as a player or a designer runs it, drawing: a screenshot of the
 // sample scene, and the messages for what cannot be drawn.
 #include <gtest/gtest.h>
-#include <stdio.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <string>
 
 #include "engine/render/Texture2D.h"
+#include "tests/app/RunApp.h"
 #include "tests/support/TempContentFolder.h"
 
 namespace {
 
-struct AppRun {
-  int exitCode = -1;
-  std::string output;
-};
-
-// Runs the app with these arguments (and the environment prefix), stdout and
-// stderr together.
-AppRun runApp(const std::string& arguments, const std::string& environment = "") {
-  const std::string command = environment + " " + VANDOLY_APP + " --content " + VANDOLY_SOURCE_DIR "/content " +
-                              arguments + " 2>&1";
-  AppRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+using vandoly::testing::AppRun;
+using vandoly::testing::runApp;
 
 bool near(const engine::Color& a, const engine::Color& b) {
   return std::abs(a.r - b.r) < 0.03f && std::abs(a.g - b.g) < 0.03f && std::abs(a.b - b.b) < 0.03f;

@@ -25,7 +25,8 @@ Parsed parse(std::vector<const char*> args) {
 }
 
 TEST(CommandLineTest, ReadsEveryFlag) {
-  Parsed p = parse({"--content", "c", "--data", "d", "--scene", "Game", "--frames", "010", "--remote-config", "r.json"});
+  Parsed p = parse({"--content", "c", "--data", "d", "--scene", "Game", "--frames", "010", "--remote-config", "r.json",
+                    "--input", "play.txt"});
   ASSERT_TRUE(std::holds_alternative<Options>(p.result)) << p.err;
   const Options& o = std::get<Options>(p.result);
   EXPECT_EQ(o.content, "c");
@@ -33,7 +34,9 @@ TEST(CommandLineTest, ReadsEveryFlag) {
   EXPECT_EQ(o.scene, "Game");
   EXPECT_EQ(o.frames, 10);  // decimal, not octal
   EXPECT_EQ(o.remoteConfig, "r.json");
+  EXPECT_EQ(o.input, "play.txt");
   EXPECT_FALSE(o.seconds);
+  EXPECT_FALSE(std::get<Options>(parse({}).result).input) << "without a script the game waits for a finger";
 
   Parsed s = parse({"--seconds=2.5"});
   ASSERT_TRUE(std::holds_alternative<Options>(s.result)) << s.err;

@@ -4,6 +4,7 @@
 // through the level's touch source and the canvas.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -41,7 +42,12 @@ class ObstacleSampleLevel : public testing::StickFigureScene {
     manager = makeObject("GameManager").addComponent<GameManager>();
     world.system<engine::EventSystem>();
     engine::instantiate(loadTemplate("UI/GameplayUI"));
-    level = engine::instantiate(loadTemplate("Levels/ObstacleSampleLevel"))->getComponent<StepRunnerLevel>();
+    // The level uses the tests' own step points, so it lives with the tests
+    // (beside a link to the game's characters) rather than in the game's content.
+    engine::ContentFiles::setRoot(std::filesystem::path(VANDOLY_SOURCE_DIR) / "tests/game/timeline/content");
+    engine::SceneObject& sample = loadTemplate("Levels/ObstacleSampleLevel");
+    engine::ContentFiles::setRoot(std::filesystem::path(VANDOLY_SOURCE_DIR) / "content");
+    level = engine::instantiate(sample)->getComponent<StepRunnerLevel>();
     stepFrames(1);
     player = level->player.get();
     playhead = player->updater->timeline();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/core/Instantiate.h"
 #include "engine/core/TypeRegistry.h"
@@ -70,7 +71,12 @@ class SampleStepLevel : public testing::StickFigureScene {
     managerObject.addComponent<AnalyticsServiceHelper>();
     manager = managerObject.addComponent<GameManager>();
     manager->levelIndex = 3;
-    level = engine::instantiate(loadTemplate("Levels/StepSampleLevel"))->getComponent<StepRunnerLevel>();
+    // The level uses this test's own step points, so it lives with the test
+    // rather than in the game's content.
+    engine::ContentFiles::setRoot(std::filesystem::path(VANDOLY_SOURCE_DIR) / "tests/game/timeline/content");
+    engine::SceneObject& sample = loadTemplate("Levels/StepSampleLevel");
+    engine::ContentFiles::setRoot(std::filesystem::path(VANDOLY_SOURCE_DIR) / "content");
+    level = engine::instantiate(sample)->getComponent<StepRunnerLevel>();
     stepFrames(1);
     point = level->object().getComponentInChildren<testing::HeldStepPoint>();
     timeline = level->player->updater->timeline();
@@ -133,7 +139,7 @@ TEST_F(SampleStepLevel, AScriptedFingerRunsTheLevelThroughTheKickToItsWin) {
   EXPECT_FLOAT_EQ(playhead->time, 0.0f) << "the run waits for the finger";
 
   world.system<engine::InputSystem>().play(
-      engine::InputScript::load(std::string(VANDOLY_SOURCE_DIR) + "/content/Input/StepSample.txt"));
+      engine::InputScript::load(VANDOLY_SOURCE_DIR "/tests/game/timeline/content/Input/StepSample.txt"));
   stepFrames(2);
   EXPECT_TRUE(level->player->updater->autoplay);
   EXPECT_GT(playhead->time, 0.0f);

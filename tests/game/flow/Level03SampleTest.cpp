@@ -1,5 +1,5 @@
-// The sample level 1 played headless from input scripts through the whole
-// game: a tap on its pose button wins it through the completion cut scene
+// The sample cut-scene level, the third main level, played headless from
+// input scripts through the whole game: a tap on its pose button wins it through the completion cut scene
 // and the level-complete screen, a tap on its slip button loses it through
 // FailLevel and the game-over screen. The screens' buttons are tapped by
 // scripts too, through the event system.
@@ -15,6 +15,7 @@
 #include "engine/log/Log.h"
 #include "engine/runtime/Time.h"
 #include "engine/services/AdsSimulator.h"
+#include "engine/services/PreferenceStore.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/economy/QuorrelAdManager.h"
 #include "game/flow/GameManager.h"
@@ -29,10 +30,10 @@ namespace {
 using engine::AnalyticsEvent;
 using engine::ProgressionStatus;
 
-class Level01Sample : public ::testing::Test {
+class Level03Sample : public ::testing::Test {
  protected:
-  Level01Sample() { engine::Log::setConsoleOutput(false); }
-  ~Level01Sample() override { engine::Log::setConsoleOutput(true); }
+  Level03Sample() { engine::Log::setConsoleOutput(false); }
+  ~Level03Sample() override { engine::Log::setConsoleOutput(true); }
 
   void play(const std::string& script) {
     run.world.system<engine::InputSystem>().play(engine::InputScript::load("content/Input/" + script + ".txt"));
@@ -51,7 +52,7 @@ class Level01Sample : public ::testing::Test {
   }
   int reported(ProgressionStatus status) const {
     const auto& events = run.analytics.events();
-    return static_cast<int>(std::count(events.begin(), events.end(), AnalyticsEvent::progression(status, "1")));
+    return static_cast<int>(std::count(events.begin(), events.end(), AnalyticsEvent::progression(status, "3")));
   }
   template <typename Screen>
   Screen* screen() const {
@@ -70,13 +71,20 @@ class Level01Sample : public ::testing::Test {
 
   engine::LogCapture log;
   engine::testing::ServiceTestFolder data;
+  // The run starts at the third main level, as a player who got that far.
+  bool levelThreeStored = [this] {
+    engine::Preferences::open(data.path());
+    engine::Preferences::setInt(GameManager::LEVEL_INDEX_KEY, 3);
+    engine::Preferences::close();
+    return true;
+  }();
   testing::AppRun run{data.path(), "{}", 0.0f};
   GameManager& manager = run.untilStartScreen();
   engine::Ref<Level> level = manager.level;
 };
 
-TEST_F(Level01Sample, TheWinCelebratesThenOpensTheCompleteScreenOnceAndContinueGoesToLevelTwo) {
-  play("Level01Win");
+TEST_F(Level03Sample, TheWinCelebratesThenOpensTheCompleteScreenOnceAndContinueGoesToLevelFour) {
+  play("Level03Win");
   ASSERT_TRUE(stepUntil([&] { return confettiShown(); }));
   const float confettiAt = engine::Time::time();
   EXPECT_TRUE(level->finished);
@@ -90,18 +98,18 @@ TEST_F(Level01Sample, TheWinCelebratesThenOpensTheCompleteScreenOnceAndContinueG
   EXPECT_EQ(reported(ProgressionStatus::Complete), 1);
   EXPECT_EQ(reported(ProgressionStatus::Fail), 0);
   EXPECT_EQ(manager.numberOfLevelSuccessesInARow, 1);
-  EXPECT_EQ(manager.levelIndex, 2);  // moved on by the screen as it opened
+  EXPECT_EQ(manager.levelIndex, 4);  // moved on by the screen as it opened
   EXPECT_EQ(CurrencyManager::Instance->count, 150);
   EXPECT_EQ(screen<BlendShapeCompleteUI>()->currencyCountText->text, "150");
 
   play("ResultScreenTap");  // Continue
-  ASSERT_TRUE(stepUntil([&] { return levelLoaded("Level02(Clone)"); }));
-  EXPECT_EQ(manager.levelIndex, 2);  // no second increment on the way
+  ASSERT_TRUE(stepUntil([&] { return levelLoaded("Level04(Clone)"); }));
+  EXPECT_EQ(manager.levelIndex, 4);  // no second increment on the way
   EXPECT_FALSE(log.contains("already handled"));
 }
 
-TEST_F(Level01Sample, TheSlipReportsOnlyTheFailureAndRetryReloadsTheLevel) {
-  play("Level01Slip");
+TEST_F(Level03Sample, TheSlipReportsOnlyTheFailureAndRetryReloadsTheLevel) {
+  play("Level03Slip");
   ASSERT_TRUE(stepUntil([&] { return screen<BlendShapeGameOverUI>() != nullptr; }));
   stepSeconds(2.0f);
   EXPECT_EQ(reported(ProgressionStatus::Fail), 1);
@@ -111,15 +119,15 @@ TEST_F(Level01Sample, TheSlipReportsOnlyTheFailureAndRetryReloadsTheLevel) {
   EXPECT_EQ(CurrencyManager::Instance->count, 0);
 
   play("ResultScreenTap");  // Retry
-  ASSERT_TRUE(stepUntil([&] { return levelLoaded("Level01(Clone)"); }));
-  EXPECT_EQ(manager.levelIndex, 1);
+  ASSERT_TRUE(stepUntil([&] { return levelLoaded("Level03(Clone)"); }));
+  EXPECT_EQ(manager.levelIndex, 3);
 }
 
-TEST_F(Level01Sample, SkipOnTheGameOverScreenAdvancesOnlyWithAGrantedAdvertisement) {
+TEST_F(Level03Sample, SkipOnTheGameOverScreenAdvancesOnlyWithAGrantedAdvertisement) {
   auto& ads = engine::AdsSimulator::of(run.world);
   stepUntil([] { return engine::Time::time() > QuorrelAdManager::kSetUpDelay + 0.5f; });  // the adapters are in
   const auto slipToGameOver = [&] {
-    play("Level01Slip");
+    play("Level03Slip");
     EXPECT_TRUE(stepUntil([&] { return screen<BlendShapeGameOverUI>() != nullptr; }));
     stepSeconds(1.0f);
     return screen<BlendShapeGameOverUI>();
@@ -137,14 +145,14 @@ TEST_F(Level01Sample, SkipOnTheGameOverScreenAdvancesOnlyWithAGrantedAdvertiseme
   EXPECT_FALSE(log.contains("Issuing Level Skipped"));
 
   play("ResultScreenTap");  // Retry, then the same fall on a fresh screen
-  ASSERT_TRUE(stepUntil([&] { return levelLoaded("Level01(Clone)"); }));
+  ASSERT_TRUE(stepUntil([&] { return levelLoaded("Level03(Clone)"); }));
   level = manager.level;
   ASSERT_TRUE(stepUntil([&] { return !ads.isAdOpen(); }));  // the retry may have offered an interstitial
   ads.scriptNextShow({.grantReward = true, .closeAfterSeconds = 1.0f});
   ASSERT_NE(slipToGameOver(), nullptr);
   play("GameOverSkipTap");
-  ASSERT_TRUE(stepUntil([&] { return levelLoaded("Level02(Clone)"); }));
-  EXPECT_EQ(manager.levelIndex, 2);
+  ASSERT_TRUE(stepUntil([&] { return levelLoaded("Level04(Clone)"); }));
+  EXPECT_EQ(manager.levelIndex, 4);
   EXPECT_EQ(log.count("Issuing Level Skipped"), 1);
   EXPECT_EQ(reported(ProgressionStatus::Complete), 0);
 }
