@@ -174,5 +174,18 @@ TEST_F(IKGuidePointOnFigureTest, AnIdlePointRidesOnItsBone) {
   EXPECT_VEC3_WITHIN(point->controlPoint->position(), hand.position(), 1e-3f);
 }
 
+TEST_F(IKGuidePointOnFigureTest, AHeldPointTheSolverCannotFollowIsPulledBackToOneUnitOfTheBone) {
+  ik->setPositionWeight(0.0f);  // the bone stays where the animation puts it
+  engine::Transform& hand = bone(BipedEffector::RightHand);
+  const Vec3 start = point->controlPoint->position();
+  const Vec3 delta(4.0f, 0.0f, 0.0f);
+  point->handleTouchToggled(start, true);
+  point->handleTouchMoved(start + delta, delta);
+  stepFrames(1);
+  const float kept = engine::math::distance(point->controlPoint->position(), hand.position());
+  EXPECT_NEAR(kept, point->maxEffectorToBoneDistance, 0.05f);
+  EXPECT_GT(point->controlPoint->position().x, hand.position().x) << "still on the finger's side of the bone";
+}
+
 }  // namespace
 }  // namespace vandoly

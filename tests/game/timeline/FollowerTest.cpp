@@ -5,6 +5,7 @@
 
 #include "game/timeline/EnemyCharacter.h"
 #include "game/timeline/EnemyTimelineUpdater.h"
+#include "game/posing/IKStepPoint.h"
 #include "game/timeline/IKGameplayCapability.h"
 #include "game/timeline/PlayerDependentStepTimelineUpdater.h"
 #include "game/timeline/SliderGameplayCapability.h"
@@ -213,6 +214,18 @@ TEST_F(Capabilities, WithSlowMotionOnTheIkCapabilityLeavesItsUpdaterAlone) {
   startLevel();
   EXPECT_TRUE(updater->object().activeSelf());
   EXPECT_EQ(player->updater.get(), slowMo);
+}
+
+TEST_F(Capabilities, TheIkStepPointsPlayOnlyWhileTheIkModeIsOn) {
+  switches->ik.setEnabled(true);
+  auto& pointObject = makeObject("IKStepPoint", &root);
+  pointObject.setActive(false);  // switched on by the capability alone
+  pointObject.addComponent<IKStepPoint>();
+  auto* ik = capabilityFor<IKGameplayCapability>(updater);
+  startLevel();
+  EXPECT_TRUE(pointObject.activeSelf());
+  ik->setCapabilityEnabled(false);
+  EXPECT_FALSE(pointObject.activeSelf());
 }
 
 TEST_F(Capabilities, TheSliderUpdaterKeepsItsBreakpointToItself) {
