@@ -38,11 +38,7 @@ class PoseSampleConfigurationTest : public testing::StickFigureScene {
     engine::Screen::reset();
     engine::Preferences::use(engine::PreferenceStore::inMemory());
     switches->ik.setEnabled(true);
-    engine::SceneObject& cameraObject = makeObject("Main Camera");
-    cameraObject.setTag("MainCamera");
-    cameraObject.transform().setPosition({0, 3, -8});
-    cameraObject.transform().setRotation(engine::math::fromEuler(15, 0, 0));
-    cameraObject.addComponent<engine::Camera>();
+    addMainCamera();
     auto& managerObject = makeObject("GameManager");
     auto* references = managerObject.addComponent<TemplateReferences>();
     for (const char* e : {"LeftHand", "RightHand"})

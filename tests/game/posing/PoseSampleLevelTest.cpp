@@ -60,11 +60,7 @@ class PoseSampleLevelTest : public testing::StickFigureScene {
     engine::Screen::reset();
     engine::Preferences::use(engine::PreferenceStore::inMemory());
     switches->ik.setEnabled(true);
-    engine::SceneObject& cameraObject = makeObject("Main Camera");
-    cameraObject.setTag("MainCamera");
-    cameraObject.transform().setPosition({0, 3, -8});
-    cameraObject.transform().setRotation(engine::math::fromEuler(15, 0, 0));
-    camera = cameraObject.addComponent<engine::Camera>();
+    camera = addMainCamera();
     auto& managerObject = makeObject("GameManager");
     references = managerObject.addComponent<TemplateReferences>();
     for (const char* e : {"LeftHand", "RightHand", "LeftFoot", "RightFoot"})

@@ -9,6 +9,9 @@
 #include "engine/content/ContentFiles.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/SceneObject.h"
+#include "engine/math/Rotation.h"
+#include "engine/render/Camera.h"
 #include "tests/support/WorldTest.h"
 
 namespace vandoly::testing {
@@ -27,6 +30,14 @@ class StickFigureScene : public engine::testing::WorldTest {
   engine::SceneObject& instantiateFigure(engine::SceneObject* parent = nullptr) {
     engine::SceneObject& figure = loadTemplate("Characters/StickFigure/StickFigure");
     return *(parent ? engine::instantiate(figure, &parent->transform(), false) : engine::instantiate(figure));
+  }
+  // The main camera the samples frame the character with: behind and above it.
+  engine::Camera* addMainCamera() {
+    engine::SceneObject& cameraObject = makeObject("Main Camera");
+    cameraObject.setTag("MainCamera");
+    cameraObject.transform().setPosition({0, 3, -8});
+    cameraObject.transform().setRotation(engine::math::fromEuler(15, 0, 0));
+    return cameraObject.addComponent<engine::Camera>();
   }
   const engine::AnimationClip& clip(const std::string& name) {
     return *dynamic_cast<engine::AnimationClip*>(
