@@ -17,8 +17,10 @@
 #include "game/posing/GuidePointSprite.h"
 #include "game/posing/TutorialFeedback.h"
 #include "game/timeline/StepRunnerLevel.h"
+#include "game/ui/LinearSliderUI.h"
 #include "game/ui/MessageFeedbackText.h"
 #include "game/ui/ProgressManager.h"
+#include "game/ui/StepSliderSprite.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIUtils.h"
 
@@ -161,6 +163,8 @@ const engine::TypeRegistration<BlendShapeGameplayUI, engine::Behaviour> registra
       t.field("thinGuidePointImage", &H::thinGuidePointImage)
           .field("thickGuidePointImage", &H::thickGuidePointImage)
           .field("messageFeedbackText", &H::messageFeedbackText)
+          .field("stepSliderSpriteTemplate", &H::stepSliderSpriteTemplate)
+          .field("stepSliderParent", &H::stepSliderParent)
           .field("titleText", &H::titleText)
           .field("titleLocalizeStringEvent", &H::titleLocalizeStringEvent)
           .field("titleContainer", &H::titleContainer)
@@ -179,6 +183,7 @@ const engine::TypeRegistration<BlendShapeGameplayUI, engine::Behaviour> registra
           .field("settingsUiTemplate", &H::settingsUiTemplate)
           .field("progressManager", &H::progressManager)
           .field("tapProgressManager", &H::tapProgressManager)
+          .field("linearSliderUi", &H::linearSliderUi)
           .field("tutorialFeedback", &H::tutorialFeedback)
           .field("exitButton", &H::exitButton)
           .operation("hideRestartButton", &H::hideRestartButton)

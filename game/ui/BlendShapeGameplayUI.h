@@ -21,6 +21,7 @@ class Button;
 class Image;
 class LocalizedStringBinder;
 class Text;
+class Transform;
 }  // namespace engine
 
 namespace vandoly {
@@ -29,8 +30,11 @@ class DraggableStepPoint;
 class GuidePoint;
 class GuidePointSprite;
 class Level;
+class LinearSliderUI;
 class MessageFeedbackText;
 class ProgressManager;
+class StepSlider;
+class StepSliderSprite;
 class TimelineProgressSlider;
 class TutorialFeedback;
 class UIManager;
@@ -41,6 +45,8 @@ class BlendShapeGameplayUI : public engine::Behaviour {
   engine::Ref<GuidePointSprite> thinGuidePointImage;
   engine::Ref<GuidePointSprite> thickGuidePointImage;
   engine::Ref<MessageFeedbackText> messageFeedbackText;  // inactive template
+  engine::Ref<StepSliderSprite> stepSliderSpriteTemplate;  // inactive template
+  engine::Ref<engine::Transform> stepSliderParent;         // where slider sprites go
   engine::Ref<engine::Text> titleText;
   // Renders a "Levels" entry into titleText.
   engine::Ref<engine::LocalizedStringBinder> titleLocalizeStringEvent;
@@ -63,6 +69,7 @@ class BlendShapeGameplayUI : public engine::Behaviour {
   engine::Ref<ProgressManager> progressManager;     // the step bar
   engine::Ref<ProgressManager> tapProgressManager;  // the tap-challenge bar
   engine::TweenHandle thumbnailTween;
+  engine::Ref<LinearSliderUI> linearSliderUi;  // inactive while no slider step point holds it
   engine::Ref<TutorialFeedback> tutorialFeedback;
   engine::Ref<engine::Button> exitButton;
 
@@ -90,6 +97,8 @@ class BlendShapeGameplayUI : public engine::Behaviour {
   // Circles and message texts made again for `level`; the title and the
   // thumbnail reset for it.
   void updateGuidePoints(Level& level);
+  StepSliderSprite* createStepSliderSprite(StepSlider& slider);
+  void destroyStepSliderSprite(const StepSlider& slider);
   // The rewind hint removes itself; the slider that asked for it leaves
   // nothing here to clear.
   void destroyTimelineProgressSliderSprite(TimelineProgressSlider*) {}
