@@ -1,14 +1,18 @@
 #include "game/timeline/StepSlider.h"
 
+#include <vector>
+
 #include "engine/core/SceneHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Rotation.h"
 #include "engine/math/Vector.h"
+#include "game/common/TransformUtils.h"
 #include "game/path/Bendwire.h"
 #include "game/path/VertexPath.h"
 #include "game/posing/GuidePoint.h"
+#include "game/posing/GuidePointSprite.h"
 #include "game/posing/TouchPlane.h"
 #include "game/ui/BlendShapeGameplayUI.h"
 
@@ -73,9 +77,16 @@ void StepSlider::reinitializePath() {
   createGuidePointSprite();
 }
 
+// A guide point asks for its own circle when it activates under a live HUD;
+// a second one would be drawn over it.
 void StepSlider::createGuidePointSprite() {
   BlendShapeGameplayUI* hud = BlendShapeGameplayUI::findInScene(kHudSearchDepth);
-  if (hud && guidePoint) hud->createGuidePointSprite(*guidePoint);
+  if (!hud || !guidePoint) return;
+  std::vector<GuidePointSprite*> circles;
+  TransformUtils::findAll<GuidePointSprite>(hud->transform(), circles, BlendShapeGameplayUI::kOwnSearchDepth);
+  for (const GuidePointSprite* circle : circles)
+    if (circle->guidePoint.get() == guidePoint.get() && circle->object().activeInHierarchy()) return;
+  hud->createGuidePointSprite(*guidePoint);
 }
 
 namespace {
