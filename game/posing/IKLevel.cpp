@@ -14,6 +14,7 @@
 #include "game/posing/InputManager.h"
 #include "game/posing/TouchArbitration.h"
 #include "game/posing/TouchPlane.h"
+#include "game/timeline/CutScene.h"
 #include "game/ui/BlendShapeGameplayUI.h"
 
 namespace vandoly {
@@ -77,6 +78,11 @@ void IKLevel::collectGuidePoints(int depth) {
 void IKLevel::updateGuidePoints() {
   if (BlendShapeGameplayUI* hud = BlendShapeGameplayUI::findInScene(kHudRefreshSearchDepth)) hud->updateGuidePoints(*this);
   collectGuidePoints(kRefreshSearchDepth);
+}
+
+void IKLevel::handleCutSceneEnabled(CutScene& cutScene) {
+  currentCutScene = &cutScene;
+  updateGuidePoints();
 }
 
 void IKLevel::setTransitioningToFinish(bool b) {

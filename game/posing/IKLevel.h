@@ -21,6 +21,7 @@ class BipedIK;
 
 namespace vandoly {
 
+class CutScene;
 class GuidePoint;
 
 class IKLevel : public Level {
@@ -28,6 +29,7 @@ class IKLevel : public Level {
   std::vector<engine::Ref<GuidePoint>> guidePoints;  // collected; see updateGuidePoints
   bool cancelOverlappingGuide = true;                // arbitrate overlapping touches
   bool transitioningToFinish = false;                // on its way to its end; counts as finished
+  engine::Ref<CutScene> currentCutScene;             // the segment activated last
 
   void onCreate() override;
   void onStart() override;
@@ -46,6 +48,10 @@ class IKLevel : public Level {
   // The HUD's circles are made again and the list holds every active guide
   // point below the level (depth 15), after guide points have been created.
   void updateGuidePoints();
+  // A segment that activates becomes the current one; the HUD and the list
+  // take its guide points.
+  void handleCutSceneEnabled(CutScene& cutScene);
+  void handleCutSceneDisabled(CutScene&) {}
   // On the way to the finish the HUD lets go of its step buttons and
   // tutorial box.
   void setTransitioningToFinish(bool b);

@@ -13,12 +13,16 @@ void CutScene::init() {
 
 void CutScene::onCreate() { init(); }
 
-void CutScene::onActivate() { init(); }
+void CutScene::onActivate() {
+  init();
+  if (level) level->handleCutSceneEnabled(*this);
+}
 
 void CutScene::advanceCutScene() {
   init();
   if (!object().activeSelf()) return;
   object().setActive(false);
+  if (level) level->handleCutSceneDisabled(*this);
   if (next) next->object().setActive(true);
 }
 

@@ -4,7 +4,8 @@
 // the object of `next`; the last segment of a chain has no `next`. The
 // segment's level is found among the object and its parents when it is not
 // set, again before every activation and advance, so a segment moved under
-// another level follows it.
+// another level follows it. An activated segment becomes its level's current
+// one.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 

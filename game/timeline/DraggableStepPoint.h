@@ -72,7 +72,7 @@ class DraggableStepPoint : public BreakpointStepPoint {
   void notifyStepComplete();
   void notifyStepFail();
 
- private:
+ protected:
   void placePlayhead(float globalSeconds);
 };
 

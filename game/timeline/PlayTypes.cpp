@@ -11,6 +11,7 @@
 #include "game/timeline/PlayerCharacter.h"
 #include "game/timeline/PlayerDependentStepTimelineUpdater.h"
 #include "game/timeline/SliderGameplayCapability.h"
+#include "game/timeline/SliderStepPoint.h"
 #include "game/timeline/SliderStepTimelineUpdater.h"
 #include "game/timeline/SlowMoGameplayCapability.h"
 #include "game/timeline/StepRunnerLevel.h"
@@ -106,6 +107,13 @@ const TypeRegistration<DraggableStepPoint, BreakpointStepPoint> draggableType("D
       .field("advanceTimeBasedOnProgress", &P::advanceTimeBasedOnProgress)
       .field("leadUpScale", &P::leadUpScale)
       .operation("allowReactivating", &P::allowReactivating);
+});
+
+const TypeRegistration<SliderStepPoint, DraggableStepPoint> sliderPointType("SliderStepPoint", [](auto& t) {
+  using P = SliderStepPoint;
+  t.field("reversed", &P::reversed)
+      .field("vertical", &P::vertical)
+      .field("deactivateWhenProgressNearOne", &P::deactivateWhenProgressNearOne);
 });
 
 const TypeRegistration<AdvanceBreakpointContinueButtonBehavior, ContinueButtonBehavior> advanceType(

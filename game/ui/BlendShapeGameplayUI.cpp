@@ -18,8 +18,10 @@
 #include "game/posing/TutorialFeedback.h"
 #include "game/timeline/StepRunnerLevel.h"
 #include "game/ui/DoubleTapRightSide.h"
+#include "game/ui/LinearSliderUI.h"
 #include "game/ui/MessageFeedbackText.h"
 #include "game/ui/ProgressManager.h"
+#include "game/ui/StepSliderSprite.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIUtils.h"
 
@@ -170,6 +172,8 @@ const engine::TypeRegistration<BlendShapeGameplayUI, engine::Behaviour> registra
       t.field("thinGuidePointImage", &H::thinGuidePointImage)
           .field("thickGuidePointImage", &H::thickGuidePointImage)
           .field("messageFeedbackText", &H::messageFeedbackText)
+          .field("stepSliderSpriteTemplate", &H::stepSliderSpriteTemplate)
+          .field("stepSliderParent", &H::stepSliderParent)
           .field("titleText", &H::titleText)
           .field("titleLocalizeStringEvent", &H::titleLocalizeStringEvent)
           .field("titleContainer", &H::titleContainer)
@@ -188,6 +192,7 @@ const engine::TypeRegistration<BlendShapeGameplayUI, engine::Behaviour> registra
           .field("settingsUiTemplate", &H::settingsUiTemplate)
           .field("progressManager", &H::progressManager)
           .field("tapProgressManager", &H::tapProgressManager)
+          .field("linearSliderUi", &H::linearSliderUi)
           .field("tutorialFeedback", &H::tutorialFeedback)
           .field("exitButton", &H::exitButton)
           .field("doubleTapRightSideTemplate", &H::doubleTapRightSideTemplate)

@@ -21,6 +21,7 @@ class Button;
 class Image;
 class LocalizedStringBinder;
 class Text;
+class Transform;
 }  // namespace engine
 
 namespace vandoly {
@@ -30,8 +31,11 @@ class DraggableStepPoint;
 class GuidePoint;
 class GuidePointSprite;
 class Level;
+class LinearSliderUI;
 class MessageFeedbackText;
 class ProgressManager;
+class StepSlider;
+class StepSliderSprite;
 class TimelineProgressSlider;
 class TutorialFeedback;
 class UIManager;
@@ -42,6 +46,8 @@ class BlendShapeGameplayUI : public engine::Behaviour {
   engine::Ref<GuidePointSprite> thinGuidePointImage;
   engine::Ref<GuidePointSprite> thickGuidePointImage;
   engine::Ref<MessageFeedbackText> messageFeedbackText;  // inactive template
+  engine::Ref<StepSliderSprite> stepSliderSpriteTemplate;  // inactive template
+  engine::Ref<engine::Transform> stepSliderParent;         // where slider sprites go
   engine::Ref<engine::Text> titleText;
   // Renders a "Levels" entry into titleText.
   engine::Ref<engine::LocalizedStringBinder> titleLocalizeStringEvent;
@@ -64,6 +70,7 @@ class BlendShapeGameplayUI : public engine::Behaviour {
   engine::Ref<ProgressManager> progressManager;     // the step bar
   engine::Ref<ProgressManager> tapProgressManager;  // the tap-challenge bar
   engine::TweenHandle thumbnailTween;
+  engine::Ref<LinearSliderUI> linearSliderUi;  // inactive while no slider step point holds it
   engine::Ref<TutorialFeedback> tutorialFeedback;
   engine::Ref<engine::Button> exitButton;
   engine::Ref<DoubleTapRightSide> doubleTapRightSideTemplate;  // the rewind hint
@@ -96,6 +103,8 @@ class BlendShapeGameplayUI : public engine::Behaviour {
   // that rewind ends.
   void createTimelineProgressSliderSprite(TimelineProgressSlider& slider);
   void destroyTimelineProgressSliderSprite(const TimelineProgressSlider& slider);
+  StepSliderSprite* createStepSliderSprite(StepSlider& slider);
+  void destroyStepSliderSprite(const StepSlider& slider);
 
   // ---- step points and their buttons ----
   void setStepPoint(DraggableStepPoint& stepPoint);

@@ -17,9 +17,11 @@
 #include "game/flow/LevelThumbnail.h"
 #include "game/posing/GuidePoint.h"
 #include "game/posing/GuidePointSprite.h"
+#include "game/timeline/StepSlider.h"
 #include "game/ui/BlendShapeGameplayUI.h"
 #include "game/ui/MessageFeedback.h"
 #include "game/ui/MessageFeedbackText.h"
+#include "game/ui/StepSliderSprite.h"
 
 namespace vandoly {
 namespace {
@@ -75,6 +77,24 @@ void BlendShapeGameplayUI::destroyGuidePointSprite(const GuidePoint& guidePoint)
 void BlendShapeGameplayUI::hideAllGuidePointSprites() {
   for (GuidePointSprite* circle : liveBelow<GuidePointSprite>(transform(), kOwnSearchDepth))
     engine::destroy(&circle->object());
+}
+
+StepSliderSprite* BlendShapeGameplayUI::createStepSliderSprite(StepSlider& slider) {
+  const StepSliderSprite* original = stepSliderSpriteTemplate.get();
+  if (!original) return nullptr;
+  engine::Transform* parent = stepSliderParent ? stepSliderParent.get() : original->transform().parent();
+  engine::SceneObject* copy =
+      engine::instantiate(original->object(), original->transform().position(), engine::identityRotation(), parent);
+  auto* sprite = copy ? copy->getComponent<StepSliderSprite>() : nullptr;
+  if (!sprite) return nullptr;
+  sprite->slider = &slider;
+  copy->setActive(true);
+  return sprite;
+}
+
+void BlendShapeGameplayUI::destroyStepSliderSprite(const StepSlider& slider) {
+  for (StepSliderSprite* sprite : liveBelow<StepSliderSprite>(transform(), kOwnSearchDepth))
+    if (sprite->slider.get() == &slider) engine::destroy(&sprite->object());
 }
 
 void BlendShapeGameplayUI::updateGuidePoints(Level& level) {
