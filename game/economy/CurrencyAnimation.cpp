@@ -9,14 +9,12 @@
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Graphic.h"
+#include "game/ui/UIUtils.h"
 
 namespace vandoly {
 
 namespace {
 
-constexpr float kMinSize = 0.75f;
-constexpr float kMaxSize = 1.25f;
-constexpr float kFadeInSeconds = 0.25f;
 constexpr float kMinFlight = 0.75f;
 constexpr float kMaxFlight = 1.5f;
 
@@ -28,26 +26,20 @@ void CurrencyAnimation::animateCurrency(engine::Transform& from, engine::Transfo
 
 void CurrencyAnimation::animateCurrencyInstance(engine::Transform& from, engine::Transform& to) {
   if (!currencyEffectImage) return;
-  engine::SceneObject& original = currencyEffectImage->object();
-  engine::SceneObject* icon =
-      engine::instantiate(original, from.position(), engine::identityRotation(), original.transform().parent());
-  icon->setActive(true);
-  engine::Transform& t = icon->transform();
+  engine::SceneObject& icon = UIUtils::spawnFlyingIcon(currencyEffectImage->object(), from.position());
+  engine::Transform& t = icon.transform();
   engine::Random& random = engine::Random::shared();
-  t.setLocalScale(t.localScale() * random.range(kMinSize, kMaxSize));
 
   const engine::Vec3 start = t.position();
   const engine::Vec3 end = to.position();
   const float halfDuration = duration * 0.5f;
-  if (auto* graphic = icon->getComponent<engine::Graphic>()) {
-    engine::UiTweens::fade(*graphic, 1.0f, kFadeInSeconds);
-    if (fadeout) engine::UiTweens::fade(*graphic, 0.0f, halfDuration).setDelay(halfDuration);
-  }
+  if (auto* graphic = icon.getComponent<engine::Graphic>(); graphic && fadeout)
+    engine::UiTweens::fade(*graphic, 0.0f, halfDuration).setDelay(halfDuration);
   if (scaleout) engine::TransformTweens::scale(t, 0.0f, halfDuration).setDelay(halfDuration);
 
   const float weight = random.range(easeScaleMin, easeScaleMax);
   const engine::Ease heightEase = ease;
-  engine::Ref<engine::SceneObject> flying = icon;
+  engine::Ref<engine::SceneObject> flying = &icon;
   engine::Tweens::to([] { return 0.0f; },
                      [flying, start, end, weight, heightEase](float ratio) {
                        if (!flying) return;

@@ -14,15 +14,9 @@
 #include "engine/ui/Graphic.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/flow/GameManager.h"
+#include "game/ui/UIUtils.h"
 
 namespace vandoly {
-
-namespace {
-
-constexpr float kMinCoinScale = 0.75f;
-constexpr float kMaxCoinScale = 1.25f;
-
-}  // namespace
 
 void UIComplete::onStart() { startRoutine(doAwardCurrency()); }
 
@@ -61,13 +55,10 @@ void UIComplete::animateCurrencyInstance() {
   const engine::Vec3 spread(random.range(-kCoinSpread, kCoinSpread), random.range(-kCoinSpread, kCoinSpread), 0.0f);
   engine::SceneObject& original = currencyEffectImage->object();
   engine::Transform& from = original.transform();
-  engine::SceneObject* coin = engine::instantiate(original, from.position(), engine::identityRotation(), from.parent());
-  coin->setActive(true);
-  engine::Transform& t = coin->transform();
-  t.setLocalScale(t.localScale() * random.range(kMinCoinScale, kMaxCoinScale));
-  if (auto* graphic = coin->getComponent<engine::Graphic>()) engine::UiTweens::fade(*graphic, 1.0f, kCoinFadeIn);
+  engine::SceneObject& coin = UIUtils::spawnFlyingIcon(original, from.position());
+  engine::Transform& t = coin.transform();
 
-  engine::Ref<engine::SceneObject> flying = coin;
+  engine::Ref<engine::SceneObject> flying = &coin;
   engine::Sequence& flight = engine::Tweens::sequence();
   flight.append(engine::TransformTweens::localMove(t, from.localPosition() + spread, kCoinSpreadDuration)
                     .setEase(engine::Ease::OutCubic));

@@ -21,7 +21,6 @@ class UIComplete : public UIManager {
   static constexpr float kAwardDelay = 1.0f;
   static constexpr float kCountDuration = 1.0f;
   static constexpr float kCoinSpread = 250.0f;  // canvas units around the template
-  static constexpr float kCoinFadeIn = 0.25f;
   static constexpr float kCoinSpreadDuration = 0.25f;
   static constexpr float kCoinFlightDuration = 0.75f;
 

@@ -1,12 +1,18 @@
 #include "game/ui/UIUtils.h"
 
+#include "engine/core/Instantiate.h"
+#include "engine/core/SceneHost.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/services/LocalizedStringBinder.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/UiTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -22,6 +28,9 @@ constexpr float kDisabledScale = 0.95f;
 constexpr float kDisabledScaleSeconds = 0.5f;
 constexpr float kDisabledImageAlpha = 0.7f;
 constexpr float kDisabledTextAlpha = 0.4f;
+constexpr float kFlyingIconMinScale = 0.75f;
+constexpr float kFlyingIconMaxScale = 1.25f;
+constexpr float kFlyingIconFadeInSeconds = 0.25f;
 
 template <typename G>
 void dimAlpha(engine::Button& button, float factor) {
@@ -89,6 +98,15 @@ void UIUtils::setLevelsText(engine::Text* text, engine::LocalizedStringBinder* b
   if (!binder) return;
   binder->setLocalizedString({"Levels", keyId});
   binder->setEnabled(true);
+}
+
+engine::SceneObject& UIUtils::spawnFlyingIcon(engine::SceneObject& icon, engine::Vec3 position) {
+  engine::SceneObject* copy = engine::instantiate(icon, position, engine::identityRotation(), icon.transform().parent());
+  copy->setActive(true);
+  engine::Transform& t = copy->transform();
+  t.setLocalScale(t.localScale() * engine::Random::shared().range(kFlyingIconMinScale, kFlyingIconMaxScale));
+  if (auto* graphic = copy->getComponent<engine::Graphic>()) engine::UiTweens::fade(*graphic, 1.0f, kFlyingIconFadeInSeconds);
+  return *copy;
 }
 
 }  // namespace vandoly

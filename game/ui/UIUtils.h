@@ -18,6 +18,7 @@ class Camera;
 class Canvas;
 class LocalizedStringBinder;
 class RectTransform;
+class SceneObject;
 class Text;
 }  // namespace engine
 
@@ -47,6 +48,11 @@ class UIUtils {
   // part may be missing.
   static void setLevelsText(engine::Text* text, engine::LocalizedStringBinder* binder, std::int64_t keyId,
                             const std::string& fallback);
+
+  // A live copy of a hidden icon at `position`, beside the icon, of a random
+  // size (0.75 to 1.25 times its own) and fading in: a gem or coin that is
+  // about to fly to its counter.
+  static engine::SceneObject& spawnFlyingIcon(engine::SceneObject& icon, engine::Vec3 position);
 };
 
 }  // namespace vandoly
