@@ -1,15 +1,21 @@
-# One static library per folder. Sources are globbed so that a new file in a
-# folder needs no CMake edit; CONFIGURE_DEPENDS re-globs on every build.
+# One library per module, of one folder or several. Sources are globbed so that
+# a new file in a folder needs no CMake edit; CONFIGURE_DEPENDS re-globs on
+# every build.
 #
 #   vandoly_module(engine_core FOLDER engine/core DEPS engine_math)
+#   vandoly_module(game FOLDERS game/flow game/ui DEPS engine_ui)
 #
 # Component types register themselves from static initialisers, which a static
 # library link would drop when nothing else in a file is referenced. So each
 # module is an object library, and a program links the objects of every module
 # it reaches, each exactly once (vandoly_link walks the module dependencies).
 function(vandoly_module name)
-  cmake_parse_arguments(M "" "FOLDER" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${M_FOLDER}/*.cpp")
+  cmake_parse_arguments(M "" "FOLDER" "FOLDERS;DEPS" ${ARGN})
+  set(sources)
+  foreach(folder ${M_FOLDER} ${M_FOLDERS})
+    file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
+    list(APPEND sources ${folder_sources})
+  endforeach()
   set(modules)
   foreach(dep ${M_DEPS})
     if(TARGET ${dep})
