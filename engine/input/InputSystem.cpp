@@ -1,7 +1,7 @@
 #include "engine/input/InputSystem.h"
 
 #include <algorithm>
-#include <iterator>
+#include <cstddef>
 
 #include "engine/render/Screen.h"
 
