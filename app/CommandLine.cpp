@@ -56,7 +56,10 @@ std::variant<Options, int> parseCommandLine(int argc, const char* const* argv, s
   CLI::App cli("Loads a scene from the content folder and runs headless frames at 60 per second.", "vandoly");
   cli.failure_message(CLI::FailureMessage::help);
   cli.add_option("--content", options.content, "content folder")->type_name("DIR")->capture_default_str();
-  cli.add_option("--data", options.data, "persistent data folder (the preference store)")->type_name("DIR");
+  cli.add_option("--data", options.data,
+                 "persistent data folder, the progress kept for the next run (default: $XDG_DATA_HOME/vandoly, "
+                 "else ~/.local/share/vandoly)")
+      ->type_name("DIR");
   cli.add_option("--remote-config", options.remoteConfig,
                  "remote configuration file (default: remote-config.json in the content folder)")
       ->type_name("FILE");

@@ -7,11 +7,13 @@
 // --screenshot draws the last frame offscreen at the screen size (--size,
 // default 1080x1920) and writes it as PNG; --window plays in a desktop
 // window (portrait, 540x960 unless --size) until it is closed.
-// --data is the persistent data folder (the preference store); --remote-config
+// --data is the persistent data folder (the preference store; default
+// $XDG_DATA_HOME/vandoly, else ~/.local/share/vandoly); --remote-config
 // the analytics service's remote configuration (default: remote-config.json
 // in the content folder). --input plays an input script (the engine's
 // input-file format) through the input path from the first frame on, so a
-// scripted finger plays the run; without it the game waits for a finger. A new flag is one more line in parseCommandLine, so
+// scripted finger plays the run, at any --size or window size; without it
+// the game waits for a finger. A new flag is one more line in parseCommandLine, so
 // it gets the same validation, --help text and error shape.
 #include <iosfwd>
 #include <optional>

@@ -27,7 +27,8 @@ std::vector<std::string_view> words(std::string_view line) {
 
 class LineParser {
  public:
-  LineParser(std::string_view source, int line, std::string_view text) : source_(source), line_(line), text_(text) {}
+  LineParser(std::string_view source, int line, std::string_view text, const InputScript& script)
+      : source_(source), line_(line), text_(text), script_(script) {}
 
   [[noreturn]] void fail(const std::string& what) const {
     throw InputScriptError(std::string(source_) + ":" + std::to_string(line_) + ": " + what);
@@ -57,7 +58,17 @@ class LineParser {
     return value;
   }
 
-  Vec2 point(const std::vector<std::string_view>& w, size_t at) const { return {number(w[at]), number(w[at + 1])}; }
+  // A position on the script's screen, edges included: scaled to any other
+  // screen it stays on that one.
+  Vec2 point(const std::vector<std::string_view>& w, size_t at) const {
+    const Vec2 p{number(w[at]), number(w[at + 1])};
+    const int width = script_.screenWidth(), height = script_.screenHeight();
+    if (p.x < 0.0f || p.y < 0.0f || p.x > static_cast<float>(width) || p.y > static_cast<float>(height)) {
+      fail("the " + std::string(w[1]) + " at (" + std::string(w[at]) + ", " + std::string(w[at + 1]) +
+           ") is off the " + std::to_string(width) + "x" + std::to_string(height) + " screen");
+    }
+    return p;
+  }
 
   KeyCode key(std::string_view word) const {
     auto key = keyCodeFromName(word);
@@ -90,9 +101,23 @@ class LineParser {
   std::string_view source_;
   int line_;
   std::string_view text_;
+  const InputScript& script_;
 };
 
-void parseLine(InputScript& script, std::string_view source, int lineNumber, std::string_view raw) {
+// "screen <width> <height>", once, before the first event.
+void readScreen(InputScript& script, const LineParser& p, const std::vector<std::string_view>& w, bool& stated) {
+  p.expectCount(w, 3, "screen <width> <height>");
+  if (stated) p.fail("the screen is stated twice");
+  if (!script.empty()) p.fail("the screen line must come before the first event");
+  const int width = p.integer(w[1], "screen width");
+  const int height = p.integer(w[2], "screen height");
+  if (width < 1 || height < 1)
+    p.fail("the screen " + std::to_string(width) + "x" + std::to_string(height) + " has no pixels");
+  script.setScreen(width, height);
+  stated = true;
+}
+
+void parseLine(InputScript& script, std::string_view source, int lineNumber, std::string_view raw, bool& screenStated) {
   std::string_view line = raw;
   bool isText = false;
   {
@@ -102,7 +127,11 @@ void parseLine(InputScript& script, std::string_view source, int lineNumber, std
   if (!isText) line = raw.substr(0, raw.find('#'));
   auto w = words(line);
   if (w.empty()) return;
-  LineParser p(source, lineNumber, line);
+  LineParser p(source, lineNumber, line, script);
+  if (w[0] == "screen") {
+    readScreen(script, p, w, screenStated);
+    return;
+  }
   if (w.size() < 2) p.fail("expected \"<frame> <touch|key|mouse|text> ...\"");
   long frame = p.frame(w[0]);
   std::string_view device = w[1];
@@ -174,8 +203,15 @@ InputScript& InputScript::add(long frame, InputEvent event, int line) {
   return *this;
 }
 
+InputScript& InputScript::setScreen(int width, int height) {
+  screenWidth_ = std::max(width, 1);
+  screenHeight_ = std::max(height, 1);
+  return *this;
+}
+
 InputScript InputScript::parse(std::string_view text, std::string_view sourceName) {
   InputScript script;
+  bool screenStated = false;
   int lineNumber = 0;
   size_t start = 0;
   while (start <= text.size()) {
@@ -183,7 +219,7 @@ InputScript InputScript::parse(std::string_view text, std::string_view sourceNam
     if (end == std::string_view::npos) end = text.size();
     std::string_view line = text.substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    parseLine(script, sourceName, ++lineNumber, line);
+    parseLine(script, sourceName, ++lineNumber, line, screenStated);
     start = end + 1;
   }
   return script;

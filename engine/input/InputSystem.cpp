@@ -1,6 +1,9 @@
 #include "engine/input/InputSystem.h"
 
 #include <algorithm>
+#include <cstddef>
+
+#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -34,13 +37,17 @@ void InputSystem::typeText(std::string text) { queue(InputEvent::typed(std::move
 void InputSystem::queue(InputEvent event) { waiting_.push_back(std::move(event)); }
 
 void InputSystem::play(const InputScript& script) {
+  // Drop what was spent, so the buffer holds no more than the scripts still playing.
+  scheduled_.erase(scheduled_.begin(), scheduled_.begin() + static_cast<std::ptrdiff_t>(nextScheduled_));
+  nextScheduled_ = 0;
   const long first = world_.clock().frameCount + 1;
-  for (const InputScript::Entry& e : script.entries()) {
-    Scheduled s{first + e.frame, e.event};
-    auto at = std::upper_bound(scheduled_.begin(), scheduled_.end(), s.frame,
-                               [](long f, const Scheduled& x) { return f < x.frame; });
-    scheduled_.insert(at, std::move(s));
-  }
+  const Vec2 screen(static_cast<float>(script.screenWidth()), static_cast<float>(script.screenHeight()));
+  const size_t playing = scheduled_.size();
+  scheduled_.reserve(playing + script.entries().size());
+  for (const InputScript::Entry& e : script.entries()) scheduled_.push_back({first + e.frame, e.event, screen});
+  // Stable: on one frame, the scripts played earlier go first.
+  std::inplace_merge(scheduled_.begin(), scheduled_.begin() + static_cast<std::ptrdiff_t>(playing), scheduled_.end(),
+                     [](const Scheduled& a, const Scheduled& b) { return a.frame < b.frame; });
 }
 
 // ---- state queries ----
@@ -107,26 +114,41 @@ bool InputSystem::changesState(const InputEvent& event) {
 
 void InputSystem::beginFrame() {
   startFrameState();
-  const long frame = world_.clock().frameCount;
-  size_t due = 0;
-  while (due < scheduled_.size() && scheduled_[due].frame <= frame) waiting_.push_back(scheduled_[due++].event);
-  scheduled_.erase(scheduled_.begin(), scheduled_.begin() + static_cast<long>(due));
+  takeDueScriptEvents(world_.clock().frameCount);
   if (!waiting_.empty()) applyWaiting();
   simulateMouseFromTouches();
 }
 
+void InputSystem::takeDueScriptEvents(long frame) {
+  const Vec2 actual(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+  for (; nextScheduled_ < scheduled_.size() && scheduled_[nextScheduled_].frame <= frame; ++nextScheduled_) {
+    Scheduled& due = scheduled_[nextScheduled_];
+    if (due.event.hasPosition) due.event.position = due.event.position * actual / due.screen;
+    waiting_.push_back(std::move(due.event));
+  }
+  if (nextScheduled_ == scheduled_.size()) {
+    scheduled_.clear();
+    nextScheduled_ = 0;
+  }
+}
+
+bool InputSystem::changedThisFrame(Channel channel) const {
+  return std::find(changed_.begin(), changed_.end(), channel) != changed_.end();
+}
+
 void InputSystem::applyWaiting() {
-  std::set<Channel> changed;
-  std::set<Channel> blocked;
-  std::deque<InputEvent> later;
+  changed_.clear();
+  blocked_.clear();
+  stillWaiting_.clear();
   for (InputEvent& event : waiting_) {
-    Channel channel = channelOf(event);
-    if (blocked.count(channel) || !apply(event, changed)) {
-      blocked.insert(channel);
-      later.push_back(std::move(event));
+    const Channel channel = channelOf(event);
+    const bool isBlocked = std::find(blocked_.begin(), blocked_.end(), channel) != blocked_.end();
+    if (isBlocked || !apply(event)) {
+      if (!isBlocked) blocked_.push_back(channel);
+      stillWaiting_.push_back(std::move(event));
     }
   }
-  waiting_ = std::move(later);
+  std::swap(waiting_, stillWaiting_);
 }
 
 void InputSystem::startFrameState() {
@@ -143,17 +165,18 @@ void InputSystem::startFrameState() {
   typed_.clear();
 }
 
-bool InputSystem::apply(const InputEvent& event, std::set<Channel>& changed) {
+bool InputSystem::apply(const InputEvent& event) {
   const Channel channel = channelOf(event);
   const Channel pointer{3, 0};
   if (changesState(event)) {
-    if (changed.count(channel)) return false;
-    changed.insert(channel);
+    if (changedThisFrame(channel)) return false;
+    changed_.push_back(channel);
     // The pointer stays where a button changed until the next frame.
-    if (event.kind == Kind::MouseDown || event.kind == Kind::MouseUp) changed.insert(pointer);
-  } else if (event.kind == Kind::TouchMove && changed.count(channel)) {
+    if ((event.kind == Kind::MouseDown || event.kind == Kind::MouseUp) && !changedThisFrame(pointer))
+      changed_.push_back(pointer);
+  } else if (event.kind == Kind::TouchMove && changedThisFrame(channel)) {
     return false;  // a finger that went down or up this frame moves next frame
-  } else if (event.kind == Kind::MouseMove && changed.count(pointer)) {
+  } else if (event.kind == Kind::MouseMove && changedThisFrame(pointer)) {
     return false;
   }
 

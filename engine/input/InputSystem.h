@@ -14,14 +14,19 @@
 //      that finger, key or button behind it. Moves merge (the last wins);
 //      a finger's moves wait behind its landing or lift, and mouse moves
 //      behind a button change, so a press happens where it was aimed.
+//      A script's positions are scaled from its screen to the actual one
+//      (render/Screen.h) as they come due, so a resized window still hits
+//      what the script aimed at.
 //   3. with multi-touch off, only the finger that went down while no other was
 //      tracked is reported; other fingers are ignored until they lift.
 //   4. with mouse simulation on, the first touch of the list also drives mouse
 //      button 0 and the mouse position.
 //
 // Positions are screen pixels, origin bottom-left, y up.
+//
+// A steady frame allocates nothing: the waiting events and the channels of
+// a frame live in kept buffers, and a script's events are walked in place.
 #include <array>
-#include <deque>
 #include <memory>
 #include <set>
 #include <string>
@@ -60,7 +65,7 @@ class InputSystem : public WorldSystem {
   // scripts may overlap.
   void play(const InputScript& script);
   // Script events not yet applied, and queued events still waiting.
-  bool hasPendingInput() const { return !scheduled_.empty() || !waiting_.empty(); }
+  bool hasPendingInput() const { return nextScheduled_ < scheduled_.size() || !waiting_.empty(); }
 
   // ---- this frame's state ----
   const std::vector<Touch>& touches() const { return touches_; }
@@ -108,12 +113,13 @@ class InputSystem : public WorldSystem {
   struct Scheduled {
     long frame;
     InputEvent event;
+    Vec2 screen;  // the size of the screen its position was recorded on
   };
   // What an event changes, so one change per frame can be enforced.
   struct Channel {
     int kind;  // 0 touch, 1 key, 2 mouse button, 3 mouse position, 4 text
     int id;
-    bool operator<(const Channel& o) const { return kind != o.kind ? kind < o.kind : id < o.id; }
+    bool operator==(const Channel&) const = default;
   };
 
   static size_t index(KeyCode key) { return static_cast<size_t>(key); }
@@ -122,18 +128,26 @@ class InputSystem : public WorldSystem {
 
   void beginFrame();
   void startFrameState();
+  // Moves the script events due this frame behind the waiting ones, on the actual screen.
+  void takeDueScriptEvents(long frame);
   // Applies the waiting events in order; those a channel cannot take this frame wait for the next.
   void applyWaiting();
   // False when the event must wait for the next frame.
-  bool apply(const InputEvent& event, std::set<Channel>& changed);
+  bool apply(const InputEvent& event);
+  bool changedThisFrame(Channel channel) const;
   void applyTouch(const InputEvent& event);
   Touch* findTouch(int finger);
   void simulateMouseFromTouches();
 
   World& world_;
   int hookId_ = 0;
-  std::deque<InputEvent> waiting_;
-  std::vector<Scheduled> scheduled_;  // sorted by frame
+  std::vector<InputEvent> waiting_;
+  std::vector<InputEvent> stillWaiting_;  // applyWaiting's other buffer, swapped with waiting_
+  std::vector<Channel> changed_;          // this frame's
+  std::vector<Channel> blocked_;          // this frame's: later events of these wait
+  // Sorted by frame; those before nextScheduled_ are spent and dropped by the next play.
+  std::vector<Scheduled> scheduled_;
+  size_t nextScheduled_ = 0;
   std::vector<Touch> touches_;
   std::set<int> ignoredFingers_;
   bool multiTouchEnabled_ = true;

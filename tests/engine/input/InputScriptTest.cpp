@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Screen.h"
 #include "tests/support/WorldTest.h"
 
 namespace engine {
@@ -70,6 +71,16 @@ TEST(InputScriptParse, MalformedLinesNameTheSourceAndLine) {
       {"5", "taps.txt:1: expected \"<frame> <touch|key|mouse|text> ...\""},
       {"0 mouse", "taps.txt:1: expected an action after \"mouse\""},
       {"0 mouse up", "taps.txt:1: expected \"<frame> mouse up <button>\""},
+      {"screen 540", "taps.txt:1: expected \"screen <width> <height>\""},
+      {"screen 540 x", "taps.txt:1: the screen height \"x\" is not a whole number"},
+      {"screen 0 960", "taps.txt:1: the screen 0x960 has no pixels"},
+      {"screen 540 960\nscreen 540 960", "taps.txt:2: the screen is stated twice"},
+      {"0 text hi\nscreen 540 960", "taps.txt:2: the screen line must come before the first event"},
+      // Off the screen the script states, or the default one: off any screen once scaled.
+      {"0 touch down 0 1081 5", "taps.txt:1: the touch at (1081, 5) is off the 1080x1920 screen"},
+      {"screen 540 960\n# a tap\n\n3 touch down 0 100 961", "taps.txt:4: the touch at (100, 961) is off the 540x960 screen"},
+      {"0 touch down 0 1 1\n1 touch up 0 -0.5 1", "taps.txt:2: the touch at (-0.5, 1) is off the 1080x1920 screen"},
+      {"screen 100 100\n0 mouse move 100 101", "taps.txt:2: the mouse at (100, 101) is off the 100x100 screen"},
   };
   for (const Case& c : cases) {
     try {
@@ -79,6 +90,16 @@ TEST(InputScriptParse, MalformedLinesNameTheSourceAndLine) {
       EXPECT_STREQ(e.what(), c.message);
     }
   }
+}
+
+TEST(InputScriptParse, TheScreenLineSetsTheSizeThePositionsWereRecordedOn) {
+  const InputScript stated = InputScript::parse("# recorded on a small phone\nscreen 540 960\n0 touch down 0 540 960\n");
+  EXPECT_EQ(stated.screenWidth(), 540);
+  EXPECT_EQ(stated.screenHeight(), 960);
+  EXPECT_EQ(stated.entries().at(0).event.position, Vec2(540, 960)) << "the far corner is on the screen";
+  const InputScript unstated = InputScript::parse("0 touch down 0 0 0\n");
+  EXPECT_EQ(unstated.screenWidth(), 1080);
+  EXPECT_EQ(unstated.screenHeight(), 1920);
 }
 
 TEST(InputScriptLoad, MissingFileIsAnErrorNamingIt) {
@@ -124,6 +145,64 @@ TEST_F(InputScriptPlayTest, LoadedFilePlaysLikeParsedText) {
   EXPECT_EQ(Input::inputString(), "12");
   stepFrames(1);
   EXPECT_EQ(Input::inputString(), "3");
+}
+
+// The positions land on the actual screen in proportion, whatever size the
+// script was recorded on; a resize between events is followed.
+TEST_F(InputScriptPlayTest, PositionsAreScaledFromTheScriptsScreenToTheActualOne) {
+  struct Case {
+    int width, height;
+    const char* script;
+    Vec2 landing, moved;
+  };
+  const Case cases[] = {
+      {1080, 1920, "0 touch down 0 540 480\n1 touch move 0 1080 1920\n", {540, 480}, {1080, 1920}},
+      {540, 960, "0 touch down 0 540 480\n1 touch move 0 1080 1920\n", {270, 240}, {540, 960}},
+      {1080, 1920, "screen 540 960\n0 touch down 0 270 240\n1 touch move 0 0 960\n", {540, 480}, {0, 1920}},
+      {800, 800, "screen 100 200\n0 touch down 0 50 50\n1 touch move 0 100 200\n", {400, 200}, {800, 800}},
+  };
+  for (const Case& c : cases) {
+    Screen::setSize(c.width, c.height);
+    InputSystem& input = world.system<InputSystem>();
+    input.play(InputScript::parse(c.script));
+    stepFrames(1);
+    ASSERT_EQ(Input::touchCount(), 1) << c.script;
+    EXPECT_EQ(Input::getTouch(0).position, c.landing) << c.width << "x" << c.height << ": " << c.script;
+    stepFrames(1);
+    EXPECT_EQ(Input::getTouch(0).position, c.moved) << c.width << "x" << c.height << ": " << c.script;
+    input.touchUp(0);
+    stepFrames(2);
+  }
+  Screen::setSize(540, 960);
+  InputSystem& input = world.system<InputSystem>();
+  input.play(InputScript::parse("0 touch down 0 540 960\n1 touch move 0 1080 1920\n"));
+  stepFrames(1);
+  EXPECT_EQ(Input::getTouch(0).position, Vec2(270, 480));
+  Screen::setSize(1080, 1920);  // the window grew
+  stepFrames(1);
+  EXPECT_EQ(Input::getTouch(0).position, Vec2(1080, 1920));
+  input.touchMove(0, {10, 10});  // calls from code are on the actual screen already
+  stepFrames(1);
+  EXPECT_EQ(Input::getTouch(0).position, Vec2(10, 10));
+  Screen::reset();
+}
+
+TEST_F(InputScriptPlayTest, OverlappingScriptsMergeInFrameOrderTheEarlierFirstOnAFrame) {
+  auto& input = world.system<InputSystem>();
+  input.play(InputScript::parse("0 text a\n2 text c\n4 text e\n"));
+  stepFrames(1);
+  EXPECT_EQ(Input::inputString(), "a");
+  input.play(InputScript::parse("1 text b\n3 text d\n"));  // its frame 1 is the first's frame 2
+  std::string typed;
+  for (int i = 0; i < 4; ++i) {
+    stepFrames(1);
+    typed += Input::inputString() + "|";
+  }
+  EXPECT_EQ(typed, "|cb||ed|");
+  EXPECT_FALSE(input.hasPendingInput());
+  input.play(InputScript::parse("0 text g\n"));  // after the others are spent
+  stepFrames(1);
+  EXPECT_EQ(Input::inputString(), "g");
 }
 
 TEST(KeyNames, MatchWithoutRegardToCaseAndRoundTrip) {
