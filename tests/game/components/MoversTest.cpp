@@ -10,11 +10,13 @@
 #include "engine/math/Rotation.h"
 #include "engine/math/Vector.h"
 #include "engine/runtime/Time.h"
+#include "game/components/MoveBy.h"
 #include "game/components/MoveConstantly.h"
 #include "game/components/MoveConstantlyAroundCircle.h"
 #include "game/components/MoveFrom.h"
 #include "game/components/MoveTo.h"
 #include "game/components/ResetChildPositionAndMoveParent.h"
+#include "game/components/ScaleTo.h"
 #include "game/components/TransferOrientationToParent.h"
 #include "tests/support/Near.h"
 #include "tests/support/WorldTest.h"
@@ -130,6 +132,54 @@ TEST_F(MoversTest, MoveFromJumpsToTheOriginAndComesBack) {
   stepSeconds(1.05f);
   EXPECT_VEC3_NEAR(moved.position(), Vec3(1, 1, 1));
   EXPECT_EQ(mover.tweens.size(), 1u);
+}
+
+TEST_F(MoversTest, RelativeAndScaleMoversTween) {
+  engine::Transform& box = makeObject("Box").transform();
+  box.setRotation(fromEuler(0, 90, 0));
+  box.setLocalScale(Vec3(2));
+  for (const bool localSpace : {false, true}) {
+    SCOPED_TRACE(localSpace);
+    box.setPosition({0, 0, 0});
+    auto& mover = dormant<MoveBy>("MoveBy");
+    mover.movedObject = &box;
+    mover.moveBy = {0, 0, 1};
+    mover.duration = 0.5f;
+    mover.localSpace = localSpace;
+    activate(mover);
+    stepSeconds(0.55f);
+    EXPECT_VEC3_NEAR(box.position(), localSpace ? Vec3(2, 0, 0) : Vec3(0, 0, 1)) << "turned and scaled by the box";
+  }
+
+  auto& disabling = dormant<MoveBy>("Disabling");
+  disabling.movedObject = &box;
+  disabling.moveBy = {0, 5, 0};
+  disabling.duration = 1.0f;
+  disabling.disableThisRightAway = true;
+  disabling.killTweenOnDisable = true;
+  const Vec3 before = box.position();
+  activate(disabling);
+  EXPECT_FALSE(disabling.enabled());
+  stepSeconds(0.5f);
+  EXPECT_VEC3_NEAR(box.position(), before) << "switched off at once, and its tween with it";
+
+  auto& big = makeObject("Big");
+  big.transform().setLocalScale({4, 4, 4});
+  for (const bool from : {false, true}) {
+    SCOPED_TRACE(from);
+    box.setLocalScale(Vec3(1));
+    auto& scaler = dormant<ScaleTo>("ScaleTo");
+    scaler.scaledObject = &box;
+    scaler.optionalTarget = &big.transform();
+    scaler.from = from;
+    activate(scaler);
+    stepFrames(1);
+    if (from) {
+      EXPECT_GT(box.localScale().x, 3.5f) << "takes the target's scale at once";
+    }
+    stepSeconds(0.55f);
+    EXPECT_VEC3_NEAR(box.localScale(), from ? Vec3(1) : Vec3(4));
+  }
 }
 
 TEST_F(MoversTest, MoveConstantlyMovesByItsVelocityUntilZeroed) {

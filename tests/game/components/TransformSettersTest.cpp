@@ -4,13 +4,21 @@
 
 #include <string>
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/math/LayerMask.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/Physics.h"
 #include "game/components/AssignLayer.h"
 #include "game/components/SetGrandparentAsParent.h"
 #include "game/components/SetGravity.h"
+#include "game/components/ScriptableTransform.h"
+#include "game/components/SetLevelParent.h"
 #include "game/components/SetParent.h"
+#include "game/components/SetPosition.h"
+#include "game/components/SetSceneParent.h"
+#include "game/components/SetTransformScale.h"
+#include "game/components/SetTransformation.h"
+#include "game/flow/Level.h"
 #include "game/components/SyncTransforms.h"
 #include "tests/support/Near.h"
 #include "tests/support/WorldTest.h"
@@ -143,6 +151,98 @@ TEST_F(TransformSettersTest, SetGrandparentAsParentGoesGrandCountPlusOneUpOrNowh
     EXPECT_EQ(d.transform().parent()->object().name(), c.expectedParent);
     EXPECT_VEC3_NEAR(d.transform().position(), world);
   }
+}
+
+TEST_F(TransformSettersTest, ScriptableTransformSettersAsContentCallsThem) {
+  auto& item = makeObject("Item");
+  item.transform().setPosition({1, 2, 3});
+  item.transform().setLocalScale({1, 1, 1});
+  auto* scripted = item.addComponent<ScriptableTransform>();
+  const engine::TypeInfo& type = engine::TypeRegistry::instance().get("ScriptableTransform");
+  const struct {
+    const char* operation;
+    float argument;
+    Vec3 scale;
+    Vec3 position;
+  } calls[] = {{"setScaleY", 2, {1, 2, 1}, {1, 2, 3}},
+               {"addScale", 0.5f, {1.5f, 2.5f, 1.5f}, {1, 2, 3}},
+               {"setScale", 3, {3, 3, 3}, {1, 2, 3}},
+               {"setPositionY", 5, {3, 3, 3}, {1, 5, 3}},
+               {"addPositionY", -1, {3, 3, 3}, {1, 4, 3}}};
+  for (const auto& c : calls) {
+    SCOPED_TRACE(c.operation);
+    type.findOperation(c.operation)->call(*scripted, engine::OperationArgument{c.argument});
+    EXPECT_VEC3_NEAR(item.transform().localScale(), c.scale);
+    EXPECT_VEC3_NEAR(item.transform().position(), c.position);
+  }
+}
+
+TEST_F(TransformSettersTest, PlacementSettersActOnActivation) {
+  auto& holder = makeObject("Holder");
+  holder.transform().setPosition({10, 0, 0});
+  engine::Transform& moved = makeObject("Moved", &holder).transform();
+  for (const bool localSpace : {false, true}) {
+    SCOPED_TRACE(localSpace);
+    auto& setter = dormant<SetPosition>("Spot");
+    setter.transform().setPosition({1, 2, 3});
+    setter.targetTransform = &moved;
+    setter.localSpace = localSpace;
+    activate(setter);
+    EXPECT_VEC3_NEAR(localSpace ? moved.localPosition() : moved.position(), Vec3(1, 2, 3));
+  }
+
+  auto& scaler = dormant<SetTransformScale>("Scaler");
+  scaler.target = &moved;
+  scaler.scale = {2, 2, 2};
+  activate(scaler);
+  EXPECT_VEC3_NEAR(moved.localScale(), Vec3(2, 2, 2));
+
+  auto& source = makeObject("Source");
+  source.transform().setPosition({0, 5, 0});
+  source.transform().setRotation(fromEuler(0, 90, 0));
+  source.transform().setLocalScale({3, 3, 3});
+  for (const float duration : {0.0f, 0.5f}) {
+    SCOPED_TRACE(duration);
+    moved.setPosition({0, 0, 0});
+    auto& transformation = dormant<SetTransformation>("Transformation");
+    transformation.target = &moved;
+    transformation.optionalTransform = &source.transform();
+    transformation.scale = false;
+    transformation.animationDuration = duration;
+    activate(transformation);
+    stepFrames(1);
+    if (duration > 0.0f) {
+      EXPECT_LT(moved.position().y, 5.0f) << "under way";
+      stepSeconds(duration);
+    }
+    EXPECT_VEC3_NEAR(moved.position(), Vec3(0, 5, 0));
+    EXPECT_ROT_NEAR(moved.rotation(), fromEuler(0, 90, 0));
+    EXPECT_VEC3_NEAR(moved.localScale(), Vec3(2, 2, 2)) << "its scale switch is off";
+  }
+}
+
+TEST_F(TransformSettersTest, LevelParentsMoveIntoAndOutOfTheLevel) {
+  auto& world = makeObject("World");
+  auto& levelObject = makeObject("Level", &world);
+  levelObject.addComponent<Level>();
+  auto& room = makeObject("Room", &levelObject);
+  auto& lamp = makeObject("Lamp", &room);
+  lamp.transform().setPosition({1, 1, 1});
+
+  auto& intoLevel = *makeObject("ToLevel", &room).addComponent<SetLevelParent>();
+  EXPECT_EQ(intoLevel.transform().parent(), &levelObject.transform()) << "its own transform when no child is given";
+  intoLevel.child = &lamp.transform();
+  intoLevel.setLevelParent();
+  EXPECT_EQ(lamp.transform().parent(), &levelObject.transform());
+  EXPECT_VEC3_NEAR(lamp.transform().position(), Vec3(1, 1, 1));
+
+  engine::SceneObject& leaving = makeObject("Leaving", &room);
+  leaving.addComponent<SetSceneParent>();
+  EXPECT_EQ(leaving.transform().parent(), &world.transform());
+
+  engine::SceneObject& outside = makeObject("Outside");
+  outside.addComponent<SetSceneParent>();
+  EXPECT_EQ(outside.transform().parent(), nullptr) << "outside a level nothing happens";
 }
 
 TEST_F(TransformSettersTest, SetGravityRestoresAtOnceOnlyWithItsFlag) {
