@@ -18,7 +18,9 @@ class MaintainRotation : public engine::Behaviour {
   engine::Quat rotationQuaternion{1.0f, 0.0f, 0.0f, 0.0f};
 
   void onActivate() override { rotationQuaternion = engine::math::fromEuler(rotation); }
-  void onLateUpdate() override { (optionalTransform ? *optionalTransform : transform()).setRotation(rotationQuaternion); }
+  void onLateUpdate() override {
+    (optionalTransform ? *optionalTransform : transform()).setRotation(rotationQuaternion);
+  }
 };
 
 }  // namespace vandoly

@@ -18,7 +18,8 @@ void SyncTransforms::sync() {
   engine::Transform* source = from.get();
   engine::Transform* written = to.get();
   if (!source || !written) return;
-  if (position) written->setPosition(source->position() + (maintainOriginalOffset ? originalPositionOffset : engine::Vec3(0.0f)));
+  if (position)
+    written->setPosition(source->position() + (maintainOriginalOffset ? originalPositionOffset : engine::Vec3(0.0f)));
   if (rotation) written->setRotation(source->rotation());
   if (scale) written->setLocalScale(source->localScale());
 }
