@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector.h"
+#include "game/components/DistanceConstraint.h"
 
 namespace vandoly {
 namespace {
@@ -16,7 +17,8 @@ const engine::TypeRegistration<LimitDistanceBetweenObjects, engine::Behaviour> r
           .field("maxDistance", &L::maxDistance)
           .field("leadingObjectMovesBackToFollowed", &L::leadingObjectMovesBackToFollowed)
           .field("bMovesToA", &L::bMovesToA)
-          .field("updateType", &L::updateType);
+          .field("updateType", &L::updateType)
+          .operation("tick", &L::tick);
     });
 
 }  // namespace
@@ -41,14 +43,12 @@ void LimitDistanceBetweenObjects::tick() {
   const engine::Vec3 positionA = a->position();
   const engine::Vec3 positionB = b->position();
   if (engine::math::distance(positionA, positionB) > maxDistance) {
-    const float movedA = engine::math::magnitude(positionA - lastPositionObjectA);
-    const float movedB = engine::math::magnitude(positionB - lastPositionObjectB);
-    bool aMoves = false;
-    if (!bMovesToA) aMoves = leadingObjectMovesBackToFollowed ? movedA > movedB : movedA < movedB;
-    engine::Transform& mover = aMoves ? *a : *b;
-    const engine::Vec3 anchor = aMoves ? positionB : positionA;
-    const engine::Vec3 moverPosition = aMoves ? positionA : positionB;
-    mover.setPosition(anchor + engine::math::normalized(moverPosition - anchor) * maxDistance);
+    const bool aMoves = DistanceConstraint::aGivesWay(positionA - lastPositionObjectA, positionB - lastPositionObjectB,
+                                                      bMovesToA, leadingObjectMovesBackToFollowed);
+    if (aMoves)
+      a->setPosition(DistanceConstraint::placeAt(positionB, positionA, maxDistance));
+    else
+      b->setPosition(DistanceConstraint::placeAt(positionA, positionB, maxDistance));
   }
   lastPositionObjectA = positionA;
   lastPositionObjectB = positionB;
