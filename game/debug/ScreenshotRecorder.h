@@ -22,13 +22,13 @@
 
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Ref.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
 #include "engine/runtime/Routine.h"
 #include "game/common/Generator.h"
 
 namespace engine {
-class RenderTexture;
 class SceneObject;
-class Texture2D;
 }  // namespace engine
 
 namespace vandoly {
