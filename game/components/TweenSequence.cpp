@@ -52,12 +52,13 @@ engine::Tween* TweenSequence::getTween() {
     }
     if (engine::Tween* built = part->getTween()) sequence.append(*built);
   }
-  if (autoDisableWhenDone)
-    sequence.appendCallback([own = engine::Ref<engine::SceneObject>(&object())] {
-      if (own) own->setActive(false);
-    });
   sequence.setUpdate(updateType);
   if (loop) sequence.setLoops(loopCount);
+  // At the end of the last loop, so an endless sequence never switches its object off.
+  if (autoDisableWhenDone)
+    sequence.onComplete([own = engine::Ref<engine::SceneObject>(&object())] {
+      if (own) own->setActive(false);
+    });
   tween = sequence;
   return &sequence;
 }

@@ -3,7 +3,8 @@
 // children into one sequence, in hierarchy order: the own object's
 // components first, then each child's, enabled and active ones only. A
 // TweenDelay stands for a pause, a nested TweenSequence for its whole
-// sequence. The sequence can loop and switch its object off at its end.
+// sequence. The sequence can loop and switch its object off once its last
+// loop is over.
 //
 // Two sequences on one object would collect each other without end: one
 // that is being built is left out of any sequence it reaches again, with an
