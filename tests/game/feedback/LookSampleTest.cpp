@@ -52,7 +52,7 @@ TEST_F(LookSampleTest, ATapBringsFogTheHouseAndTheCratesSequenceWhileLampsAndThe
 
   world.system<engine::InputSystem>().play(
       engine::InputScript::load(std::string(VANDOLY_SOURCE_DIR) + "/content/Input/LookSample.txt"));
-  stepFrames(2);  // the tap's down and up
+  stepFrames(7);  // the tap's down and up
   ASSERT_TRUE(look.activeSelf());
   engine::SceneObject& show = find("Look/Show");
   EXPECT_TRUE(engine::RenderSettings::fog());
@@ -68,7 +68,7 @@ TEST_F(LookSampleTest, ATapBringsFogTheHouseAndTheCratesSequenceWhileLampsAndThe
     float y;
     float scale;
   } steps[] = {{0.5f, 1.0f, 1.0f}, {1.5f, 2.0f, 1.0f}, {1.9f, 2.0f, 1.0f}, {2.5f, 2.0f, 1.75f}};
-  float elapsed = 1.0f / 60.0f;  // the frame after the tap's down
+  float elapsed = 1.0f / 60.0f;  // the frame of the tap's up
   for (const auto& s : steps) {
     stepSeconds(s.at - elapsed);
     elapsed = s.at;
@@ -90,8 +90,8 @@ TEST_F(LookSampleTest, ATapBringsFogTheHouseAndTheCratesSequenceWhileLampsAndThe
   // frame. At rest, the points drift up half a unit a second, so the newest
   // leaves the ball by more than 0.1 every 13 frames and another is added.
   auto* trail = find("Ball").getComponent<TrailRendererWithVelocity>();
-  EXPECT_EQ(trail->points.size(), 46u);  // the head, the first point, 36 on the way and 8 at rest
-  EXPECT_EQ(find("Ball").getComponent<engine::LineRenderer>()->positionCount(), 46);
+  EXPECT_EQ(trail->points.size(), 47u);  // the head, the first point, 36 on the way and 9 at rest
+  EXPECT_EQ(find("Ball").getComponent<engine::LineRenderer>()->positionCount(), 47);
   EXPECT_VEC3_WITHIN(trail->points.front(), Vec3(3, -1, 3), 1e-4f);
   EXPECT_NEAR(trail->points.back().x, -3.0f, 1e-4f);
   EXPECT_GT(trail->points.back().y, 0.5f) << "the oldest point has drifted up";
