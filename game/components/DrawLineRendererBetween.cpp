@@ -20,7 +20,8 @@ const engine::TypeRegistration<DrawLineRendererBetween, engine::Behaviour> regis
           .field("colorWhenColliding", &DrawLineRendererBetween::colorWhenColliding)
           .field("colorWhenNotColliding", &DrawLineRendererBetween::colorWhenNotColliding)
           .field("colliding", &DrawLineRendererBetween::colliding)
-          .field("łayerMask", &DrawLineRendererBetween::layerMask);
+          .field("łayerMask", &DrawLineRendererBetween::layerMask)
+          .operation("setColliding", &DrawLineRendererBetween::setColliding);
     });
 
 }  // namespace
