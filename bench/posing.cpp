@@ -32,8 +32,8 @@ struct Figure {
   Figure() {
     engine::ContentFiles::setRoot(VANDOLY_SOURCE_DIR "/content");
     world.createScene("Bench");
-    auto* figureTemplate =
-        dynamic_cast<engine::SceneObject*>(world.system<engine::ContentLibrary>().load("Characters/StickFigure/StickFigure"));
+    auto* figureTemplate = dynamic_cast<engine::SceneObject*>(
+        world.system<engine::ContentLibrary>().load("Characters/StickFigure/StickFigure"));
     figure = engine::instantiate(*figureTemplate);
     animator = figure->getComponent<engine::Animator>();
     animator->play("Walk", 0, 0.0f);
@@ -92,6 +92,6 @@ BENCHMARK(FluidCrossFadeFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AdvanceLongestClip)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-  return bench::runWithRatios(argc, argv, {{"FluidCrossFadeFrame", "PlainAnimatorUpdate"},
-                                           {"AdvanceLongestClip", "PlainAnimatorUpdate"}});
+  return bench::runWithRatios(
+      argc, argv, {{"FluidCrossFadeFrame", "PlainAnimatorUpdate"}, {"AdvanceLongestClip", "PlainAnimatorUpdate"}});
 }

@@ -106,8 +106,10 @@ bool CrossFadeAnimation::computeHashes() {
 }
 
 void CrossFadeAnimation::findMarkers() {
-  if (!fromOrientationOffset) fromOrientationOffset = TransformUtils::find<engine::Transform>(&transform(), kFromMarkerName, 1);
-  if (!toOrientationOffset) toOrientationOffset = TransformUtils::find<engine::Transform>(&transform(), kToMarkerName, 1);
+  if (!fromOrientationOffset)
+    fromOrientationOffset = TransformUtils::find<engine::Transform>(&transform(), kFromMarkerName, 1);
+  if (!toOrientationOffset)
+    toOrientationOffset = TransformUtils::find<engine::Transform>(&transform(), kToMarkerName, 1);
 }
 
 }  // namespace vandoly

@@ -8,7 +8,7 @@ namespace vandoly {
 namespace {
 
 const engine::TypeRegistration<DisableAllChildrenIK, engine::Behaviour> registration("DisableAllChildrenIK",
-                                                                                      [](auto&) {});
+                                                                                     [](auto&) {});
 
 }  // namespace
 

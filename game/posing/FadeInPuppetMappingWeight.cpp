@@ -27,8 +27,8 @@ void FadeInPuppetMappingWeight::fadeTo(float weight, float afterDelay) {
   if (!missing_.check(puppet, *this, "puppet")) return;
   engine::Ref<engine::RagdollPuppet> target = puppet;
   SettingTween::tween(
-      *target, [target] { return target->mappingWeight(); }, [target](float w) { target->setMappingWeight(w); },
-      weight, duration)
+      *target, [target] { return target->mappingWeight(); }, [target](float w) { target->setMappingWeight(w); }, weight,
+      duration)
       .setDelay(afterDelay);
 }
 

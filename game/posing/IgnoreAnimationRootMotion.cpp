@@ -6,7 +6,7 @@ namespace vandoly {
 namespace {
 
 const engine::TypeRegistration<IgnoreAnimationRootMotion, engine::Behaviour> registration("IgnoreAnimationRootMotion",
-                                                                                           [](auto&) {});
+                                                                                          [](auto&) {});
 
 }  // namespace
 }  // namespace vandoly

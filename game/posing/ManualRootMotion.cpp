@@ -6,8 +6,9 @@
 namespace vandoly {
 namespace {
 
-const engine::TypeRegistration<ManualRootMotion, engine::Behaviour> registration(
-    "ManualRootMotion", [](auto& t) { t.field("animator", &ManualRootMotion::animator); });
+const engine::TypeRegistration<ManualRootMotion, engine::Behaviour> registration("ManualRootMotion", [](auto& t) {
+  t.field("animator", &ManualRootMotion::animator);
+});
 
 }  // namespace
 

@@ -12,8 +12,8 @@ namespace vandoly {
 class MoveAnimatorCharacterTo : public MoveCharacterToMarker {
  public:
   engine::Ref<engine::Animator> animator;  // its object is moved
-  std::string walk = "Walk";  // "" sets none
-  std::string idle = "Idle";  // "" sets none
+  std::string walk = "Walk";               // "" sets none
+  std::string idle = "Idle";               // "" sets none
 
  protected:
   engine::Transform* movedTransform() override;

@@ -43,8 +43,7 @@ void MoveCharacterToMarker::onUpdate() {
   if (!moved) return;
   const engine::Vec3 toMarker = transform().position() - moved->position();
   if (engine::math::sqrMagnitude(toMarker) <= 0.0f) return;  // arrived: no way to look along
-  moved->setRotation(
-      engine::math::nlerp(moved->rotation(), engine::math::lookRotation(toMarker), kTurnTowardMovement));
+  moved->setRotation(engine::math::nlerp(moved->rotation(), engine::math::lookRotation(toMarker), kTurnTowardMovement));
 }
 
 void MoveCharacterToMarker::turnToMarker(engine::Transform& moved, float seconds) {

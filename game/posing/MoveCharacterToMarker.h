@@ -28,9 +28,9 @@ class MoveCharacterToMarker : public engine::Behaviour {
     RotateForDuration = 3,
     RotateToMovementAndAtEnd = 4,
   };
-  static constexpr float kStopBeforeEnd = 0.25f;  // seconds: the stop comes this early
-  static constexpr float kStartTurn = 0.25f;      // seconds
-  static constexpr float kEndTurn = 0.5f;         // seconds
+  static constexpr float kStopBeforeEnd = 0.25f;       // seconds: the stop comes this early
+  static constexpr float kStartTurn = 0.25f;           // seconds
+  static constexpr float kEndTurn = 0.5f;              // seconds
   static constexpr float kTurnTowardMovement = 0.25f;  // share of the way, each frame
 
   float duration = 1.0f;  // seconds
@@ -58,11 +58,11 @@ namespace engine {
 template <>
 struct EnumNames<vandoly::MoveCharacterToMarker::RotationType> {
   using E = vandoly::MoveCharacterToMarker::RotationType;
-  static constexpr std::array<std::pair<const char*, E>, 5> names{{{"None", E::None},
-                                                                   {"RotateAtStart", E::RotateAtStart},
-                                                                   {"RotateAtEnd", E::RotateAtEnd},
-                                                                   {"RotateForDuration", E::RotateForDuration},
-                                                                   {"RotateToMovementAndAtEnd",
-                                                                    E::RotateToMovementAndAtEnd}}};
+  static constexpr std::array<std::pair<const char*, E>, 5> names{
+      {{"None", E::None},
+       {"RotateAtStart", E::RotateAtStart},
+       {"RotateAtEnd", E::RotateAtEnd},
+       {"RotateForDuration", E::RotateForDuration},
+       {"RotateToMovementAndAtEnd", E::RotateToMovementAndAtEnd}}};
 };
 }  // namespace engine

@@ -15,8 +15,7 @@ const engine::TypeRegistration<C, engine::Behaviour> registration("MoveEffectorT
 }  // namespace
 
 void MoveEffectorTo::onActivate() {
-  if (!missing_.check(ik, *this, "IK solver") || !missing_.check(ik->effector(effectorType), *this, "effector"))
-    return;
+  if (!missing_.check(ik, *this, "IK solver") || !missing_.check(ik->effector(effectorType), *this, "effector")) return;
   engine::Ref<engine::BipedIK> solver = ik;
   const engine::BipedEffector type = effectorType;
   engine::Tweens::to([solver, type] { return solver->effector(type)->position(); },

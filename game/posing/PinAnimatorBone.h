@@ -16,7 +16,7 @@ class PinAnimatorBone : public engine::Behaviour {
   bool position = false;
   bool rotation = false;
   bool scale = false;
-  float weight = 1.0f;  // 0 leaves the bone to the animation
+  float weight = 1.0f;       // 0 leaves the bone to the animation
   FlagsVector3 ignoredAxis;  // Euler axes on which the bone keeps its own angle
 
   void onLateUpdate() override;

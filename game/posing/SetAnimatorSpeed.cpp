@@ -28,8 +28,8 @@ void SetAnimatorSpeed::onActivate() {
   }
   if (optionalFromSpeed >= 0.0f) animator->setSpeed(optionalFromSpeed);
   engine::Ref<engine::Animator> target = animator;
-  tween = engine::Tweens::to([target] { return target->speed(); }, [target](float v) { target->setSpeed(v); },
-                             speed, duration)
+  tween = engine::Tweens::to([target] { return target->speed(); }, [target](float v) { target->setSpeed(v); }, speed,
+                             duration)
               .setEase(ease)
               .setTarget(target.get());
 }

@@ -17,8 +17,7 @@ const engine::TypeRegistration<C, engine::Behaviour> registration("SetIKBoneRota
 }  // namespace
 
 void SetIKBoneRotationWeight::onActivate() {
-  if (!missing_.check(ik, *this, "IK solver") || !missing_.check(ik->effector(effectorType), *this, "effector"))
-    return;
+  if (!missing_.check(ik, *this, "IK solver") || !missing_.check(ik->effector(effectorType), *this, "effector")) return;
   engine::Ref<engine::BipedIK> solver = ik;
   const engine::BipedEffector type = effectorType;
   SettingTween::setOrTween(

@@ -19,8 +19,7 @@ const engine::TypeRegistration<C, engine::Behaviour> registration("SetIKBoneWeig
 
 void SetIKBoneWeight::onActivate() {
   if (ikPlaceholder) ik = ikPlaceholder->get<engine::BipedIK>();
-  if (!missing_.check(ik, *this, "IK solver") || !missing_.check(ik->effector(effectorType), *this, "effector"))
-    return;
+  if (!missing_.check(ik, *this, "IK solver") || !missing_.check(ik->effector(effectorType), *this, "effector")) return;
   engine::Ref<engine::BipedIK> solver = ik;
   const engine::BipedEffector type = effectorType;
   SettingTween::setOrTween(

@@ -28,8 +28,8 @@ void SetIKEffectorReach::onActivate() {
     }
     const engine::BipedLimbChain c = *chain;
     SettingTween::tween(
-        *solver, [solver, c] { return solver->limb(c)->reach(); }, [solver, c](float r) { solver->limb(c)->setReach(r); },
-        reach, duration);
+        *solver, [solver, c] { return solver->limb(c)->reach(); },
+        [solver, c](float r) { solver->limb(c)->setReach(r); }, reach, duration);
   }
 }
 

@@ -17,8 +17,8 @@ void SetIKHeadPositionWeight::onActivate() {
   if (!missing_.check(ik, *this, "head effector")) return;
   engine::Ref<engine::BipedHeadEffector> head = ik;
   SettingTween::setOrTween(
-      *head, [head] { return head->positionWeight(); }, [head](float w) { head->setPositionWeight(w); },
-      positionWeight, duration);
+      *head, [head] { return head->positionWeight(); }, [head](float w) { head->setPositionWeight(w); }, positionWeight,
+      duration);
 }
 
 }  // namespace vandoly

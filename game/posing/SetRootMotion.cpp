@@ -7,7 +7,9 @@ namespace {
 
 using C = SetRootMotion;
 const engine::TypeRegistration<C, engine::Behaviour> registration("SetRootMotion", [](auto& t) {
-  t.field("animatorPlaceholder", &C::animatorPlaceholder).field("animator", &C::animator).field("rootMotion", &C::rootMotion);
+  t.field("animatorPlaceholder", &C::animatorPlaceholder)
+      .field("animator", &C::animator)
+      .field("rootMotion", &C::rootMotion);
 });
 
 }  // namespace

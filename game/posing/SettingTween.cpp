@@ -5,7 +5,8 @@
 namespace vandoly {
 
 engine::Tween& SettingTween::tween(engine::Object& owner, Getter get, Setter set, float end, float duration) {
-  return engine::Tweens::to(std::move(get), [set = std::move(set)](const float& v) { set(v); }, end, duration)
+  return engine::Tweens::to(
+             std::move(get), [set = std::move(set)](const float& v) { set(v); }, end, duration)
       .setTarget(&owner);
 }
 

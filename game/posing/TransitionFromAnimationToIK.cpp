@@ -22,8 +22,8 @@ void TransitionFromAnimationToIK::onActivate() {
     engine::TransformTweens::move(ik->transform(), optionalDestinationTransform->position(), duration * 0.5f);
   engine::Ref<engine::BipedIK> solver = ik;
   SettingTween::tween(
-      *solver, [solver] { return solver->positionWeight(); }, [solver](float w) { solver->setPositionWeight(w); },
-      1.0f, duration);
+      *solver, [solver] { return solver->positionWeight(); }, [solver](float w) { solver->setPositionWeight(w); }, 1.0f,
+      duration);
 }
 
 }  // namespace vandoly

@@ -21,7 +21,7 @@ class TransitionFromIKToAnimation : public engine::Behaviour {
   engine::Ref<engine::BipedIK> ik;
   engine::Ref<engine::Transform> animatorDestinationTransform;
   bool rotate = false;
-  float duration = 0.5f;  // seconds
+  float duration = 0.5f;           // seconds
   float moveDurationScale = 0.5f;  // the move lasts duration × this
   bool moveImmediately = false;
   float targetIKMappingWeight = 0.0f;

@@ -37,8 +37,8 @@ struct Frame {
   bool idling = false;
   bool dancing = false;
   float speed = 0.0f;
-  bool moving = false;     // the marker's object is on
-  bool restored = false;   // the way back is on
+  bool moving = false;    // the marker's object is on
+  bool restored = false;  // the way back is on
 };
 
 class AnimationToIKSampleTest : public testing::StickFigureScene {
@@ -63,7 +63,8 @@ class AnimationToIKSampleTest : public testing::StickFigureScene {
     Frame f;
     f.seconds = engine::Time::time() - since;
     f.weight = ik->positionWeight();
-    f.toMarker = engine::math::distance(figure->transform().position(), find("Step/Destination").transform().position());
+    f.toMarker =
+        engine::math::distance(figure->transform().position(), find("Step/Destination").transform().position());
     f.leftHandToTarget = engine::math::distance(ik->effector(engine::BipedEffector::LeftHand)->bone()->position(),
                                                 find("LeftHandTarget").transform().position());
     f.walking = heading("Walk");

@@ -1,8 +1,6 @@
 // Posing the sample character by hand: the fixed 0.05 s stepping (seen
 // through the root-motion callback every update hands over), the frozen pose
 // after it, supplementing a shortfall, and the clip lookups.
-#include "game/posing/AnimationUtils.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -10,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/posing/AnimationUtils.h"
 #include "game/posing/CachedPoseLevelGenerator.h"
 #include "tests/game/timeline/StickFigureScene.h"
 
@@ -35,7 +34,7 @@ class UpdateRecorder : public engine::Behaviour {
 };
 
 const engine::TypeRegistration<UpdateRecorder, engine::Behaviour> recorderType("AnimationUtilsUpdateRecorder",
-                                                                              [](auto&) {});
+                                                                               [](auto&) {});
 
 class AnimationUtilsTest : public testing::StickFigureScene {
  protected:
@@ -96,8 +95,8 @@ TEST_F(AnimationUtilsTest, AMissingClipHasNoDurationAndIsReported) {
   EXPECT_EQ(AnimationUtils::getAnimationDuration(*animator, "Kick"), 1.0f);
   EXPECT_EQ(AnimationUtils::getAnimationDuration(*animator, "Idle"), 2.0f);
   EXPECT_EQ(AnimationUtils::getAnimationDuration(*animator, "Moonwalk"), 0.0f);
-  EXPECT_TRUE(log.contains(
-      "Animation not found when trying to get duration for manually advancing animation: Moonwalk"));
+  EXPECT_TRUE(
+      log.contains("Animation not found when trying to get duration for manually advancing animation: Moonwalk"));
 
   log.clear();
   AnimationUtils::advanceAnimationByNormalizedTime(*animator, "Moonwalk", 0.5f, true);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/SceneHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Rotation.h"
@@ -13,8 +14,13 @@
 #include "game/posing/AnimationSpeedController.h"
 #include "game/posing/AnimationUtils.h"
 #include "game/posing/CrossFadeAnimation.h"
+#include "game/posing/DelayedTriggerAnimation.h"
+#include "game/posing/IgnoreAnimationRootMotion.h"
+#include "game/posing/ManualRootMotion.h"
 #include "game/posing/MoveAnimatorCharacterTo.h"
 #include "game/posing/PinAnimatorBone.h"
+#include "game/posing/PlayAnimationByClip.h"
+#include "game/posing/SetAnimationBool.h"
 #include "game/posing/SetAnimatorSpeed.h"
 #include "game/posing/SetAnimatorTime.h"
 #include "game/posing/SetPinAnimatorBoneWeight.h"
@@ -228,8 +234,8 @@ TEST_F(AnimatorActionTest, AHalfWeightPinCopiesTheWholePositionAndHalfTheTurn) {
   activate(pin);
   stepFrames(1);
   EXPECT_TRUE(vecNear(spine.localPosition(), {0.3f, 0.4f, 0.5f}));
-  EXPECT_TRUE(sameRotation(spine.localRotation(), engine::math::nlerp(animated, pin.transform().localRotation(), 0.5f),
-                       0.1f));
+  EXPECT_TRUE(
+      sameRotation(spine.localRotation(), engine::math::nlerp(animated, pin.transform().localRotation(), 0.5f), 0.1f));
 
   pin.weight = 0.0f;
   stepFrames(1);
@@ -332,6 +338,84 @@ TEST_F(AnimatorActionTest, AComponentWithoutItsAnimatorWarnsOnceAndDoesNothing) 
   activate(trigger);
   stepFrames(1);
   EXPECT_TRUE(headingFor("Kick"));
+}
+
+TEST_F(AnimatorActionTest, ABoolIsUnassignedOnDeactivationOnlyWhenAsked) {
+  engine::AnimatorParameter carrying;
+  carrying.name = "Carrying";
+  carrying.type = engine::AnimatorParameterType::Bool;
+  animator->controller->parameters.push_back(carrying);
+  animator->setController(animator->controller.get());
+  auto& set = inactiveWith<SetAnimationBool>("Carry");
+  set.animator = animator;
+  set.paramName = "Carrying";
+  set.value = true;
+  set.turnOnApplyRootMotion = true;
+  for (bool unassign : {true, false}) {
+    set.unassignOnDisable = unassign;
+    activate(set);
+    EXPECT_TRUE(animator->getBool("Carrying"));
+    EXPECT_TRUE(animator->applyRootMotion);
+    activate(set, false);
+    EXPECT_EQ(animator->getBool("Carrying"), !unassign);
+  }
+}
+
+TEST_F(AnimatorActionTest, ADelayedTriggerWaitsItsDelayAndDiesWithItsObject) {
+  auto& delayed = inactiveWith<DelayedTriggerAnimation>("Later");
+  delayed.animator = animator;
+  delayed.triggerName = "Kick";
+  delayed.delay = 0.5f;
+  activate(delayed);
+  stepSeconds(0.45f);
+  EXPECT_TRUE(headingFor("Idle"));
+  stepSeconds(0.1f);
+  EXPECT_TRUE(headingFor("Kick"));
+
+  auto& cancelled = inactiveWith<DelayedTriggerAnimation>("Cancelled");
+  cancelled.animator = animator;
+  cancelled.triggerName = "Dance";
+  cancelled.delay = 0.2f;
+  activate(cancelled);
+  activate(cancelled, false);
+  stepSeconds(0.5f);
+  EXPECT_FALSE(headingFor("Dance"));
+}
+
+TEST_F(AnimatorActionTest, RootMotionCanBeIgnoredOrCarryTheParentInstead) {
+  engine::SceneObject& root = makeObject("Root");
+  engine::SceneObject& walker = instantiateFigure(&root);
+  auto* walkerAnimator = walker.getComponent<engine::Animator>();
+  walkerAnimator->applyRootMotion = true;
+  walkerAnimator->play("Walk", 0, 0.0f);
+  auto* ignore = walker.addComponent<IgnoreAnimationRootMotion>();
+  stepSeconds(0.5f);
+  EXPECT_TRUE(vecNear(walker.transform().position(), {0.0f, 0.0f, 0.0f})) << "ignored";
+
+  engine::destroyImmediate(ignore);
+  walker.addComponent<ManualRootMotion>()->animator = walkerAnimator;
+  stepSeconds(0.5f);
+  EXPECT_GT(engine::math::magnitude(root.transform().position()), 0.05f) << "the parent walks";
+  EXPECT_TRUE(vecNear(walker.transform().localPosition(), {0.0f, 0.0f, 0.0f})) << "the figure stays below it";
+}
+
+TEST_F(AnimatorActionTest, PlayingByClipFollowsThePlaceholdersTarget) {
+  auto& placeholder = *makeObject("Placeholder").addComponent<SceneObjectPlaceholder>();
+  placeholder.target = &figure;
+  auto& play = inactiveWith<PlayAnimationByClip>("PlayKick");
+  play.clip = const_cast<engine::AnimationClip*>(&clip("Kick"));
+  play.placeholder = &placeholder;
+  activate(play);
+  EXPECT_TRUE(animator->currentStateInfo().isName("Kick"));
+  EXPECT_EQ(play.animator.get(), animator);
+
+  engine::SceneObject& other = instantiateFigure();
+  placeholder.target = &other;
+  for (PlaceholderRefreshListener* listener : placeholder.listeners) listener->OnPlaceholderRefreshed();
+  EXPECT_TRUE(other.getComponent<engine::Animator>()->currentStateInfo().isName("Kick"));
+
+  engine::destroyImmediate(&play.object());
+  EXPECT_TRUE(placeholder.listeners.empty()) << "a destroyed listener is not left behind";
 }
 
 }  // namespace

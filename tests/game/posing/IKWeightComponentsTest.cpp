@@ -2,22 +2,31 @@
 // full-body solver: what each sets at once, what it tweens and when.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ik/BipedHeadEffector.h"
 #include "engine/ik/BipedIK.h"
+#include "engine/ik/FABRIKChain.h"
 #include "engine/puppet/RagdollPuppet.h"
 #include "game/flow/Level.h"
 #include "game/posing/ClearBendGoals.h"
 #include "game/posing/DisableAllChildrenIK.h"
 #include "game/posing/FadeInPuppetMappingWeight.h"
+#include "game/posing/MoveEffectorTo.h"
 #include "game/posing/RestoreAnimatorSpeedAndFadeOutIK.h"
+#include "game/posing/SetFABRIKMappingWeight.h"
 #include "game/posing/SetIKBendGoal.h"
+#include "game/posing/SetIKBoneRotationWeight.h"
 #include "game/posing/SetIKBoneWeight.h"
 #include "game/posing/SetIKEffectorReach.h"
+#include "game/posing/SetIKHeadPositionWeight.h"
+#include "game/posing/SetIKMaintainHeadRotation.h"
+#include "game/posing/SetIKMaintainLimbRotation.h"
 #include "game/posing/SetIKMappingWeight.h"
 #include "game/posing/TransitionFromAnimationToIK.h"
 #include "game/posing/TransitionFromIKToAnimation.h"
@@ -65,6 +74,127 @@ TEST_F(IKWeightTest, ABoneWeightIsSetInTheSameFrameOrReachedAfterItsDuration) {
     stepSeconds(0.12f);
     EXPECT_NEAR(ik->effector(BipedEffector::LeftHand)->positionWeight(), 0.8f, 1e-5f);
   }
+}
+
+// Each set-or-tween setting: at once with a zero duration, else only once
+// the duration has passed.
+TEST_F(IKWeightTest, EverySetOrTweenSettingIsSetAtOnceOrReachedAfterItsDuration) {
+  auto* head = makeObject("Head").addComponent<engine::BipedHeadEffector>();
+  head->ik = ik;
+  head->setPositionWeight(0.0f);
+  engine::SceneObject& goal = makeObject("Goal");
+  struct Case {
+    const char* name;
+    std::function<engine::Component&(float duration)> make;
+    std::function<float()> read;
+  };
+  const std::vector<Case> cases{
+      {"rotation weight",
+       [&](float d) -> engine::Component& {
+         auto& c = inactiveWith<SetIKBoneRotationWeight>("RotationWeight");
+         c.ik = ik;
+         c.effectorType = BipedEffector::RightFoot;
+         c.rotationWeight = 0.6f;
+         c.duration = d;
+         return c;
+       },
+       [&] { return ik->effector(BipedEffector::RightFoot)->rotationWeight(); }},
+      {"limb rotation keeping",
+       [&](float d) -> engine::Component& {
+         auto& c = inactiveWith<SetIKMaintainLimbRotation>("KeepHand");
+         c.ik = ik;
+         c.limb = BipedLimbChain::RightArm;
+         c.value = 0.6f;
+         c.duration = d;
+         return c;
+       },
+       [&] { return ik->limb(BipedLimbChain::RightArm)->maintainRotationWeight(); }},
+      {"head rotation keeping",
+       [&](float d) -> engine::Component& {
+         auto& c = inactiveWith<SetIKMaintainHeadRotation>("KeepHead");
+         c.ik = ik;
+         c.value = 0.6f;
+         c.duration = d;
+         return c;
+       },
+       [&] { return ik->headMaintainRotationWeight(); }},
+      {"head position weight",
+       [&](float d) -> engine::Component& {
+         auto& c = inactiveWith<SetIKHeadPositionWeight>("HeadWeight");
+         c.ik = head;
+         c.positionWeight = 0.6f;
+         c.duration = d;
+         return c;
+       },
+       [&] { return head->positionWeight(); }},
+      {"bend goal weight",
+       [&](float d) -> engine::Component& {
+         auto& c = inactiveWith<SetIKBendGoal>("Knee");
+         c.ik = ik;
+         c.limb = BipedLimbChain::LeftLeg;
+         c.bendGoal = &goal.transform();
+         c.weight = 0.6f;
+         c.duration = d;
+         return c;
+       },
+       [&] { return ik->limb(BipedLimbChain::LeftLeg)->bendGoalWeight(); }},
+  };
+  for (const Case& c : cases) {
+    for (float duration : {0.0f, 0.3f}) {
+      SCOPED_TRACE(::testing::Message() << c.name << " over " << duration << " s");
+      engine::Component& setter = c.make(duration);
+      const float before = c.read();
+      activate(setter);
+      if (duration == 0.0f) {
+        EXPECT_EQ(c.read(), 0.6f);
+      } else {
+        EXPECT_EQ(c.read(), before);
+        stepSeconds(0.2f);
+        EXPECT_LT(c.read(), 0.6f);
+        stepSeconds(0.12f);
+        EXPECT_NEAR(c.read(), 0.6f, 1e-5f);
+      }
+      setter.object().setActive(false);
+      // Back to the start for the tweened run.
+      ik->effector(BipedEffector::RightFoot)->setRotationWeight(0.0f);
+      ik->limb(BipedLimbChain::RightArm)->setMaintainRotationWeight(0.0f);
+      ik->setHeadMaintainRotationWeight(0.0f);
+      head->setPositionWeight(0.0f);
+      ik->limb(BipedLimbChain::LeftLeg)->setBendGoalWeight(0.0f);
+    }
+  }
+  EXPECT_EQ(ik->limb(BipedLimbChain::LeftLeg)->bendGoal(), &goal.transform());
+}
+
+TEST_F(IKWeightTest, FABRIKWeightsTweenOnTheMainAndTheAdditionalChains) {
+  auto* first = makeObject("Tail").addComponent<engine::FABRIKChain>();
+  auto* second = makeObject("Ear").addComponent<engine::FABRIKChain>();
+  auto& set = inactiveWith<SetFABRIKMappingWeight>("Chains");
+  set.fabrik = first;
+  set.additionalFabriks = {second};
+  set.mappingWeight = 0.0f;
+  set.duration = 0.5f;
+  activate(set);
+  stepSeconds(0.25f);
+  EXPECT_LT(first->positionWeight(), 1.0f);
+  EXPECT_EQ(first->positionWeight(), second->positionWeight());
+  stepSeconds(0.3f);
+  EXPECT_EQ(first->positionWeight(), 0.0f);
+  EXPECT_EQ(second->positionWeight(), 0.0f);
+}
+
+TEST_F(IKWeightTest, AnEffectorMovesToThisObjectOverItsDuration) {
+  auto& move = inactiveWith<MoveEffectorTo>("HandHere");
+  move.ik = ik;
+  move.effectorType = BipedEffector::LeftHand;
+  move.duration = 0.4f;
+  move.transform().setPosition({-0.5f, 2.0f, 0.3f});
+  ik->effector(BipedEffector::LeftHand)->setPosition({0.0f, 0.0f, 0.0f});
+  activate(move);
+  stepSeconds(0.2f);
+  EXPECT_GT(engine::math::distance(ik->effector(BipedEffector::LeftHand)->position(), {-0.5f, 2.0f, 0.3f}), 0.01f);
+  stepSeconds(0.22f);
+  EXPECT_TRUE(engine::testing::vecNear(ik->effector(BipedEffector::LeftHand)->position(), {-0.5f, 2.0f, 0.3f}));
 }
 
 TEST_F(IKWeightTest, TheSolverWeightAlwaysTweensAndAZeroDurationLandsOnTheFirstFrame) {
