@@ -14,7 +14,7 @@ const engine::TypeRegistration<ManualRootMotion, engine::Behaviour> registration
 
 void ManualRootMotion::onRootMotion() {
   engine::Transform* parent = transform().parent();
-  if (animator && parent) parent->setPosition(animator->rootPosition());
+  if (missing_.check(animator, *this, "animator") && parent) parent->setPosition(animator->rootPosition());
 }
 
 }  // namespace vandoly

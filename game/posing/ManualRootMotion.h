@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/posing/MissingReferenceWarning.h"
 
 namespace vandoly {
 
@@ -13,6 +14,9 @@ class ManualRootMotion : public engine::Behaviour {
   engine::Ref<engine::Animator> animator;
 
   void onRootMotion() override;
+
+ private:
+  MissingReferenceWarning missing_;
 };
 
 }  // namespace vandoly

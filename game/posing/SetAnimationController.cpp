@@ -13,7 +13,8 @@ const engine::TypeRegistration<C, engine::Behaviour> registration("SetAnimationC
 }  // namespace
 
 void SetAnimationController::onActivate() {
-  if (missing_.check(animator, *this, "animator")) animator->setController(controller.get());
+  if (missing_.check(animator, *this, "animator") && missing_.check(controller, *this, "controller"))
+    animator->setController(controller.get());
 }
 
 }  // namespace vandoly

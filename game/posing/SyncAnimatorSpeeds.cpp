@@ -13,7 +13,8 @@ const engine::TypeRegistration<C, engine::Behaviour> registration("SyncAnimatorS
 }  // namespace
 
 void SyncAnimatorSpeeds::onUpdate() {
-  if (from && to) to->setSpeed(from->speed());
+  if (missing_.check(from, *this, "animator to follow") && missing_.check(to, *this, "animator to set"))
+    to->setSpeed(from->speed());
 }
 
 }  // namespace vandoly

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/posing/MissingReferenceWarning.h"
 
 namespace vandoly {
 
@@ -12,6 +13,9 @@ class SyncAnimatorSpeeds : public engine::Behaviour {
   engine::Ref<engine::Animator> to;
 
   void onUpdate() override;
+
+ private:
+  MissingReferenceWarning missing_;
 };
 
 }  // namespace vandoly
