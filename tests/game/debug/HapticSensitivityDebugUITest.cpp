@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/feedback/HapticStorage.h"
 #include "game/feedback/HapticsConstants.h"
+#include "tests/game/feedback/HapticsConstantsReset.h"
 #include "tests/engine/services/ServiceTestFolder.h"
 #include "tests/support/WorldTest.h"
 
@@ -39,12 +40,7 @@ class HapticTuningScreen : public engine::testing::WorldTest {
   ~HapticTuningScreen() override {
     HapticStorage::instance.reset();
     Preferences::close();
-    HapticsConstants::hapticIntensityScale = 0.0f;
-    HapticsConstants::hapticSharpnessScale = 0.0f;
-    HapticsConstants::hapticIntensityRangeScale = 0.0f;
-    HapticsConstants::hapticSharpnessRangeScale = 0.0f;
-    HapticsConstants::hapticProgressChangeDelta = 0.0f;
-    HapticsConstants::hapticMaxProgressBacklog = -1.0f;
+    testing::resetHapticsConstants();
   }
 
   engine::testing::ServiceTestFolder data;

@@ -7,6 +7,7 @@
 
 #include "engine/services/PreferenceStore.h"
 #include "game/feedback/HapticsConstants.h"
+#include "tests/game/feedback/HapticsConstantsReset.h"
 #include "tests/support/TempContentFolder.h"
 
 namespace vandoly {
@@ -22,12 +23,7 @@ class HapticStorageTest : public ::testing::Test {
   ~HapticStorageTest() override {
     HapticStorage::instance.reset();
     Preferences::close();
-    HapticsConstants::hapticIntensityScale = 0.0f;
-    HapticsConstants::hapticSharpnessScale = 0.0f;
-    HapticsConstants::hapticIntensityRangeScale = 0.0f;
-    HapticsConstants::hapticSharpnessRangeScale = 0.0f;
-    HapticsConstants::hapticProgressChangeDelta = 0.0f;
-    HapticsConstants::hapticMaxProgressBacklog = -1.0f;
+    testing::resetHapticsConstants();
   }
 
   void startRun() {
