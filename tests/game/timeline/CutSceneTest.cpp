@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelCompletionCutScene.h"
+#include "game/flow/TitleCompletionUICustomization.h"
 #include "game/posing/BlendShapeGuidePoint.h"
 #include "game/posing/InputManager.h"
 #include "game/timeline/BlendShapeCutScene.h"
@@ -402,6 +403,32 @@ TEST_F(SpeechCutSceneTest, HerBubbleMayKeepTheDialogueForItsListenersOrFailTheLe
   stepFrames(1);
   EXPECT_TRUE(level->finished) << "and fails the level 1 s later";
   EXPECT_EQ(speech->currentSpeechIndex, 1);
+}
+
+TEST_F(SpeechCutSceneTest, AWrongAnswerAfterAnEarlierFailureInARowWinsTheLevelInstead) {
+  lines(1, 1);
+  speech->herSpeechBubbles[0]->failWhenSelected = true;
+  auto* manager = makeObject("GameManager").addComponent<GameManager>();
+  manager->numberOfLevelFailsInARow = 1;
+  auto& titleObject = makeObject("Title", &levelObject);
+  auto* title = titleObject.addComponent<TitleCompletionUICustomization>();
+  title->setEnabled(false);
+  auto& completionObject = makeObject("Completion", &levelObject);
+  completionObject.setActive(false);
+  auto* completion = completionObject.addComponent<LevelCompletionCutScene>();
+  completion->delayBeforeShowingConfetti = 0.5f;
+  startLevel();
+  stepFrames(12);
+  speech->handleTopButtonClicked();
+  stepFrames(8);
+  EXPECT_TRUE(completionObject.activeSelf());
+  EXPECT_TRUE(title->enabled());
+  EXPECT_FLOAT_EQ(completion->delayBeforeShowingConfetti, 0.0f);
+  EXPECT_FLOAT_EQ(completion->delayBeforeCompletion, 0.0f);
+  stepFrames(1);
+  EXPECT_TRUE(level->finished);
+  EXPECT_FALSE(level->finishedWithFailure);
+  GameManager::Instance = nullptr;
 }
 
 }  // namespace
