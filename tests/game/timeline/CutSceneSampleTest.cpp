@@ -100,6 +100,7 @@ TEST_F(CutSceneSample, TheDragEndsThePoseATapPerTurnAnswersAndTheLevelCompletesO
   ASSERT_TRUE(stepUntil([&] { return manager->numberOfLevelSuccessesInARow > 0; }, 60));
   stepFrames(120);
   EXPECT_EQ(manager->numberOfLevelSuccessesInARow, 1) << "completed once";
+  EXPECT_EQ(log.count("Issuing Level Completed analytics event"), 1);
   EXPECT_FALSE(log.contains("SpeechCutScene"));
 }
 
