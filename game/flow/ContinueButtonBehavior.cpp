@@ -4,6 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/economy/QuorrelAdManager.h"
 #include "game/flow/GameManager.h"
+#include "game/ui/BlendShapeGameplayUI.h"
 
 namespace vandoly {
 
@@ -29,6 +30,10 @@ void ContinueButtonBehavior::handleButtonClicked(engine::Button* button) {
   if (manager) manager->handleLevelSkipped();
   if (button) button->object().setActive(false);
   if (Level* level = manager ? manager->getLoadedLevel() : nullptr) level->wasContinueButtonUsed = true;
+}
+
+void ContinueButtonBehavior::hideAllGuidePointSprites() {
+  if (BlendShapeGameplayUI* hud = BlendShapeGameplayUI::findInScene(kHudSearchDepth)) hud->hideAllGuidePointSprites();
 }
 
 namespace {

@@ -16,12 +16,16 @@ enum class ContinueButtonType { Continue = 0, Skip = 1 };
 
 class ContinueButtonBehavior : public engine::Behaviour {
  public:
+  static constexpr int kHudSearchDepth = 2;
+
   virtual void handleButtonShown(engine::Button* /*button*/) {}
   virtual void handleButtonClicked(engine::Button* button, ContinueButtonType type);
   // The button's action once it is allowed.
   virtual void handleButtonClicked(engine::Button* button);
 
   void handleRewardSkipLevel(engine::Button* button) { handleButtonClicked(button); }
+  // Hides every guide-point circle of the scene's HUD, when there is one.
+  void hideAllGuidePointSprites();
 };
 
 }  // namespace vandoly

@@ -4,7 +4,8 @@
 
 namespace vandoly {
 
-void AdvanceBreakpointContinueButtonBehavior::handleButtonClicked(engine::Button*) {
+void AdvanceBreakpointContinueButtonBehavior::handleButtonClicked(engine::Button* button) {
+  ContinueButtonBehavior::handleButtonClicked(button);
   startRoutine(doAdvanceNextFrame());
 }
 

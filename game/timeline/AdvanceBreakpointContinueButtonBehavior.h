@@ -1,6 +1,7 @@
 #pragma once
-// The continue button of a draggable step point: a click lets the point go
-// (one frame later, so the click's own frame finishes with the point held).
+// The continue button of a draggable step point: after the skip bookkeeping
+// of every continue button, a click lets the point go (one frame later, so
+// the click's own frame finishes with the point held).
 #include "engine/core/Ref.h"
 #include "engine/runtime/Routine.h"
 #include "game/flow/ContinueButtonBehavior.h"

@@ -6,12 +6,14 @@
 #include "game/common/TransformUtils.h"
 #include "game/components/OnPlayerCollision.h"
 #include "game/feedback/VibrationManager.h"
+#include "game/timeline/AnimationMetaData.h"
 #include "game/timeline/BreakpointStepPoint.h"
 #include "game/timeline/CharacterTemplates.h"
 #include "game/timeline/EnemyRagdollFailureBehavior.h"
 #include "game/timeline/LinearStepTimelineUpdater.h"
 #include "game/timeline/PlayerCharacter.h"
 #include "game/timeline/PlayerSuccessBehavior.h"
+#include "game/timeline/Step.h"
 #include "game/timeline/StepObstacle.h"
 #include "game/timeline/StepSequence.h"
 #include "game/timeline/StepTimelineUpdater.h"
@@ -23,11 +25,29 @@ void EnemyCharacter::onStart() {
   listenToPlayerContacts();
   listenedTimeline_ = timeline();
   if (listenedTimeline_) listenedTimeline_->timelineListeners.add(this, &EnemyCharacter::handleTimelineChanged);
+  stationary = computeStationary();
   Character::onStart();
 }
 
 void EnemyCharacter::onDestroy() {
   if (listenedTimeline_) listenedTimeline_->timelineListeners.remove(this, &EnemyCharacter::handleTimelineChanged);
+}
+
+namespace {
+
+bool placesOnPath(AnimationMetaData* record) { return record && record->previewPosition && record->getPath(); }
+
+}  // namespace
+
+bool EnemyCharacter::computeStationary() const {
+  StepSequence* s = sequence();
+  const std::vector<Step*> steps = s ? s->getSteps() : std::vector<Step*>{};
+  if (steps.empty()) return true;
+  AnimationMetaData* first = steps.front()->getAnimationMetaData(false);
+  AnimationMetaData* last = steps.back()->getAnimationMetaData(false);
+  if (!placesOnPath(first) && !placesOnPath(last)) return true;
+  if (!first || !last) return false;
+  return engine::math::distance(first->getPositionForTime(0.0f), last->getPositionForTime(1.0f)) < kStationaryDistance;
 }
 
 void EnemyCharacter::listenToPlayerContacts() {

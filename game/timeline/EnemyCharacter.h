@@ -5,6 +5,11 @@
 // breakpoint that holds it. A part of the player running into one of its
 // rigid bodies (those that are not obstacles) kills the player when
 // killPlayerOnCollision, else the enemy, a frame later.
+//
+// An enemy is stationary when its steps do not carry it anywhere: no steps,
+// no step record placing it on a path, or a path that ends less than
+// kStationaryDistance units from where it starts. Its updater crawls slower
+// beside a held multi-point IK step when it is.
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Routine.h"
@@ -15,7 +20,9 @@ namespace vandoly {
 class EnemyCharacter : public Character {
  public:
   bool killPlayerOnCollision = false;
-  bool stationary = false;  // the enemy does not move along a path
+  bool stationary = false;  // computed on start; see above
+
+  static constexpr float kStationaryDistance = 2.0f;  // units
 
   void onStart() override;
   void onDestroy() override;
@@ -27,6 +34,7 @@ class EnemyCharacter : public Character {
 
  private:
   void listenToPlayerContacts();
+  bool computeStationary() const;
   engine::Routine doHandlePlayerCollision(engine::Collision collision, engine::Ref<PlayerCharacter> player);
   engine::Ref<Timeline> listenedTimeline_;
 };

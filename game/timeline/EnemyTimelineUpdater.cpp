@@ -1,10 +1,14 @@
 #include "game/timeline/EnemyTimelineUpdater.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "game/common/TransformUtils.h"
+#include "game/posing/IKStepPoint.h"
 #include "game/timeline/EnemyCharacter.h"
 #include "game/timeline/LinearStepTimelineUpdater.h"
+#include "game/timeline/RemoteSwitch.h"
 #include "game/timeline/StepSequence.h"
 #include "game/timeline/Timeline.h"
 
@@ -37,11 +41,26 @@ void EnemyTimelineUpdater::setPaused(bool b) {
   }
 }
 
+float EnemyTimelineUpdater::timeScaleWhilePlayerHeld(const BreakpointStepPoint& held) const {
+  const auto* ik = dynamic_cast<const IKStepPoint*>(&held);
+  const bool multiPoint = ik && ik->guidePoints.size() > 1 && enemyCharacter && enemyCharacter->stationary &&
+                          isRemoteSwitchOn(&FeatureFlagsV2::moreGuidePoints);
+  return multiPoint ? kTimeScaleBesideMultiPointIkStep : kTimeScaleWhilePlayerHeld;
+}
+
+bool EnemyTimelineUpdater::canUnpause() {
+  StepTimelineUpdater* player = playerUpdater();
+  const auto* ik = player ? dynamic_cast<const IKStepPoint*>(player->getBreakpoint()) : nullptr;
+  if (!ik || ik->associatedEnemies.empty()) return true;
+  return std::ranges::any_of(ik->associatedEnemies,
+                             [this](const engine::Ref<EnemyCharacter>& e) { return e && e.get() == enemyCharacter.get(); });
+}
+
 void EnemyTimelineUpdater::Tick() {
   StepTimelineUpdater* player = playerUpdater();
   if (applyPlayerScale && player) timeScale = player->timeScale;
   if (auto* linear = dynamic_cast<LinearStepTimelineUpdater*>(player); slowDownForIk && linear)
-    timeScale = linear->breakpoint ? kTimeScaleWhilePlayerHeld : normalTimeScale;
+    timeScale = linear->breakpoint ? timeScaleWhilePlayerHeld(*linear->breakpoint) : normalTimeScale;
   StepTimelineUpdater::Tick();
 }
 

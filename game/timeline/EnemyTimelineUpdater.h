@@ -1,8 +1,11 @@
 #pragma once
 // Plays an enemy's sequence at its own pace once the player's timeline has
 // reached globalTimeToEnable, slowed strongly while the player is held at a
-// step point. While paused before its start the enemy idles in its animator
-// (and may be hidden).
+// step point (slower still, for a stationary enemy, beside an IK step with
+// several guide points under the remote switch "moreGuidePoints"). While
+// paused before its start the enemy idles in its animator (and may be
+// hidden); it also waits while the player is held at an IK step that attacks
+// other enemies only.
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -10,6 +13,7 @@
 
 namespace vandoly {
 
+class BreakpointStepPoint;
 class EnemyCharacter;
 
 class EnemyTimelineUpdater : public FollowerTimelineUpdater {
@@ -24,13 +28,16 @@ class EnemyTimelineUpdater : public FollowerTimelineUpdater {
   engine::Ref<EnemyCharacter> enemyCharacter;
 
   static constexpr float kTimeScaleWhilePlayerHeld = 0.1f;
+  static constexpr float kTimeScaleBesideMultiPointIkStep = 0.05f;
 
   void onStart() override;
   void Tick() override;
   void setPaused(bool b) override;
+  bool canUnpause() override;
 
  private:
   void showEnemy(bool b);
+  float timeScaleWhilePlayerHeld(const BreakpointStepPoint& held) const;
 };
 
 }  // namespace vandoly

@@ -16,6 +16,7 @@
 #include "game/flow/Level.h"
 #include "game/posing/GuidePointSprite.h"
 #include "game/posing/TutorialFeedback.h"
+#include "game/timeline/CutScene.h"
 #include "game/timeline/StepRunnerLevel.h"
 #include "game/ui/DoubleTapRightSide.h"
 #include "game/ui/LinearSliderUI.h"
@@ -155,6 +156,12 @@ void BlendShapeGameplayUI::loadNextLevel() {
   if (GameManager* game = GameManager::Instance.get()) game->loadNextLevel();
 }
 
+void BlendShapeGameplayUI::debugAdvanceCutScene() {
+  GameManager* game = GameManager::Instance.get();
+  auto* level = game ? dynamic_cast<StepRunnerLevel*>(game->getLoadedLevel()) : nullptr;
+  if (level && level->currentCutScene) level->currentCutScene->advanceCutScene();
+}
+
 void BlendShapeGameplayUI::loadPrevLevel() {
   if (GameManager* game = GameManager::Instance.get()) game->loadPrevLevel();
 }
@@ -207,7 +214,8 @@ const engine::TypeRegistration<BlendShapeGameplayUI, engine::Behaviour> registra
           .operation("handleSettingsClick", &H::handleSettingsClick)
           .operation("toggleShading", &H::toggleShading)
           .operation("loadNextLevel", &H::loadNextLevel)
-          .operation("loadPrevLevel", &H::loadPrevLevel);
+          .operation("loadPrevLevel", &H::loadPrevLevel)
+          .operation("debugAdvanceCutScene", &H::debugAdvanceCutScene);
     });
 
 }  // namespace

@@ -131,6 +131,8 @@ class BlendShapeGameplayUI : public engine::Behaviour {
   void toggleShading();
   void loadNextLevel();
   void loadPrevLevel();
+  // Debug navigation: the loaded step level's current cut scene advances.
+  void debugAdvanceCutScene();
 
   // keyId 0: `fallback` as plain text, the container hidden when it is
   // empty. Otherwise the "Levels" entry keyId, whatever the fallback.

@@ -3,7 +3,9 @@
 // player and drops onto it, and the real contact decides who falls. A deadly
 // enemy kills the player (the level's two failures both run: the toast and
 // the ragdoll, with the kick effect at the contact); a harmless one dies
-// itself and is watched until it falls off the world.
+// itself and is watched until it falls off the world. Held later at the
+// strike's IK step, which attacks the first enemy only, the second enemy
+// stands still while the first crawls on.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,7 +21,11 @@
 #include "game/components/DisableDeadCharacterWhenBelowY.h"
 #include "game/flow/AnalyticsServiceHelper.h"
 #include "game/flow/TemplateReferences.h"
+#include "game/posing/IKStepPoint.h"
 #include "game/timeline/EnemyCharacter.h"
+#include "game/timeline/EnemyTimelineUpdater.h"
+#include "game/timeline/LinearStepTimelineUpdater.h"
+#include "game/timeline/Timeline.h"
 #include "game/ui/ToastMessageUI.h"
 #include "tests/game/timeline/StepLevelFixture.h"
 #include "tests/game/timeline/StickFigureScene.h"
@@ -53,9 +59,9 @@ class EnemyContactSample : public testing::StickFigureScene {
     stepFrames(1);
     player = level->player.get();
   }
-  void play() {
-    world.system<engine::InputSystem>().play(
-        engine::InputScript::load(std::string(VANDOLY_SOURCE_DIR) + "/content/Input/EnemyContactSample.txt"));
+  void play(const char* script = "EnemyContactSample") {
+    world.system<engine::InputSystem>().play(engine::InputScript::load(std::string(VANDOLY_SOURCE_DIR) +
+                                                                        "/content/Input/" + script + ".txt"));
   }
   template <typename Done>
   void stepUntil(Done done, int limit) {
@@ -118,6 +124,37 @@ TEST_F(EnemyContactSample, AHarmlessEnemyDiesAndIsWatchedUntilItFallsOffTheWorld
   ASSERT_NE(watcher, nullptr);
   EXPECT_EQ(watcher->character.get(), enemy);
   EXPECT_TRUE(enemyObject->activeSelf());
+}
+
+TEST_F(EnemyContactSample, HeldAtAnIkStepForTheFirstEnemyTheSecondWaitsAndTheFirstCrawls) {
+  switches->ik.setEnabled(true);  // the player stops at step points
+  switches->moreGuidePoints.setEnabled(true);
+  load(false);
+  auto* strike = level->object().getComponentInChildren<IKStepPoint>();
+  auto* playerUpdater = dynamic_cast<LinearStepTimelineUpdater*>(player->updater.get());
+  auto* first = level->transform().find("EnemyRig/EnemyUpdater")->object().getComponent<EnemyTimelineUpdater>();
+  auto* second =
+      level->transform().find("SecondEnemyRig/SecondEnemyUpdater")->object().getComponent<EnemyTimelineUpdater>();
+  ASSERT_NE(strike, nullptr);
+  ASSERT_NE(playerUpdater, nullptr);
+  EXPECT_TRUE(enemy->stationary) << "the drop carries it along no path";
+  play("EnemyIkStepSample");
+  stepUntil([&] { return playerUpdater->breakpoint.get() == strike; }, 400);
+  ASSERT_EQ(playerUpdater->breakpoint.get(), strike);
+  EXPECT_TRUE(enemy->dead) << "it dropped onto the player on the way";
+  stepUntil([&] { return strike->slidersPreCreated; }, 60);
+  ASSERT_EQ(strike->guidePoints.size(), 2u);
+
+  const float secondBefore = second->timeline()->time;
+  const float firstBefore = first->timeline()->time;
+  stepFrames(30);
+  ASSERT_EQ(playerUpdater->breakpoint.get(), strike) << "the finger holds the step";
+  EXPECT_TRUE(second->paused);
+  EXPECT_FLOAT_EQ(second->timeline()->time, secondBefore) << "the second enemy stands still";
+  EXPECT_FALSE(first->paused);
+  EXPECT_FLOAT_EQ(first->timeScale, EnemyTimelineUpdater::kTimeScaleBesideMultiPointIkStep);
+  const float crawled = (first->timeline()->time - firstBefore) * first->timeline()->sequenceDuration();
+  EXPECT_NEAR(crawled, 0.05f * 30.0f / 60.0f, 0.002f) << "seconds of its own sequence in half a second";
 }
 
 }  // namespace
