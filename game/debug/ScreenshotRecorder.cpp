@@ -63,7 +63,7 @@ ScreenshotRecorder::~ScreenshotRecorder() { joinWriters(); }
 void ScreenshotRecorder::onDestroy() { joinWriters(); }
 
 void ScreenshotRecorder::joinWriters() {
-  for (std::thread& writer : writers_) writer.join();
+  for (Writer& writer : writers_) writer.thread.join();
   writers_.clear();
 }
 
@@ -197,7 +197,11 @@ std::vector<std::uint8_t> ScreenshotRecorder::payload() const {
 }
 
 void ScreenshotRecorder::startWriter(std::string filename, std::string header, std::vector<std::uint8_t> data) {
-  writers_.emplace_back([filename = std::move(filename), header = std::move(header), data = std::move(data)] {
+  const bool sameFile = std::any_of(writers_.begin(), writers_.end(), [&](const Writer& w) { return w.file == filename; });
+  if (sameFile) joinWriters();
+  std::string file = filename;
+  writers_.push_back({std::move(file), std::thread([filename = std::move(filename), header = std::move(header),
+                                                    data = std::move(data)] {
     std::ofstream file(filename, std::ios::binary | std::ios::trunc);
     file.write(header.data(), static_cast<std::streamsize>(header.size()));
     file.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
@@ -207,7 +211,7 @@ void ScreenshotRecorder::startWriter(std::string filename, std::string header, s
       return;
     }
     engine::Log::info("Wrote screenshot " + filename + " of size " + std::to_string(data.size()));
-  });
+  })});
 }
 
 namespace {

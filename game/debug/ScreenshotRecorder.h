@@ -12,7 +12,8 @@
 // run is lost and a failed write is logged naming its file. Files list rows
 // top first; a PPM always has 3-byte pixels (alpha dropped), RAW keeps it.
 // Size i of a capture is numbered with the folder's file count at the
-// capture's start + i, however far the earlier writers have come.
+// capture's start + i, however far the earlier writers have come. Sizes that
+// write one file (an override name) write it in order: the last size wins.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -83,7 +84,11 @@ class ScreenshotRecorder : public Generator {
   std::unique_ptr<engine::Texture2D> screenShot_;
   int counter = 0;  // the number given to the file being named
   int captureStartCount_ = -1;  // the folder's file count while a capture names its files
-  std::vector<std::thread> writers_;
+  struct Writer {
+    std::string file;
+    std::thread thread;
+  };
+  std::vector<Writer> writers_;
 };
 
 }  // namespace vandoly

@@ -20,6 +20,14 @@ class WorldTest : public ::testing::Test {
 
   // A new active root object in the test scene, or a child of `parent`.
   SceneObject& makeObject(const std::string& name, SceneObject* parent = nullptr);
+  // A component on a new inactive root object, to set up before activate().
+  template <typename T>
+  T& dormant(const std::string& name) {
+    SceneObject& object = makeObject(name);
+    object.setActive(false);
+    return *object.addComponent<T>();
+  }
+  static void activate(Component& component) { component.object().setActive(true); }
 
   void stepFrames(int frames) { world.stepFrames(frames); }
   void stepSeconds(float seconds) { world.stepSeconds(seconds); }

@@ -30,14 +30,6 @@ using engine::math::fromEuler;
 class MoversTest : public engine::testing::WorldTest {
  protected:
   ~MoversTest() override { engine::Time::setTimeScale(1.0f); }
-
-  template <typename T>
-  T& dormant(const std::string& name) {
-    engine::SceneObject& o = makeObject(name);
-    o.setActive(false);
-    return *o.addComponent<T>();
-  }
-  static void activate(engine::Component& c) { c.object().setActive(true); }
 };
 
 struct GoalCase {

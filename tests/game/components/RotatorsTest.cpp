@@ -26,16 +26,7 @@ using engine::Vec3;
 using engine::math::fromEuler;
 using UpdateType = CameraMultiTarget::UpdateType;
 
-class RotatorsTest : public engine::testing::WorldTest {
- protected:
-  template <typename T>
-  T& dormant(const std::string& name) {
-    engine::SceneObject& o = makeObject(name);
-    o.setActive(false);
-    return *o.addComponent<T>();
-  }
-  static void activate(engine::Component& c) { c.object().setActive(true); }
-};
+using RotatorsTest = engine::testing::WorldTest;
 
 TEST_F(RotatorsTest, RotateToEndsOnTheReferencesWorldRotationInEitherSpace) {
   for (const float duration : {0.0f, 0.4f}) {

@@ -32,16 +32,6 @@ using engine::math::fromEuler;
 class TransformSettersTest : public engine::testing::WorldTest {
  protected:
   ~TransformSettersTest() override { engine::Physics::restoreDefaults(); }
-
-  // A component on an object that comes alive only when `activate` is called,
-  // so its fields can be set first.
-  template <typename T>
-  T& dormant(const std::string& name) {
-    engine::SceneObject& o = makeObject(name);
-    o.setActive(false);
-    return *o.addComponent<T>();
-  }
-  static void activate(engine::Component& c) { c.object().setActive(true); }
 };
 
 TEST_F(TransformSettersTest, SyncTransformsCopiesInItsPhaseOrOnlyWhenTicked) {
