@@ -13,9 +13,7 @@ engine::Routine DelayedEnableSceneObject::run() {
 namespace {
 using R = DelayedEnableSceneObject;
 const engine::TypeRegistration<R, engine::Behaviour> registration("DelayedEnableSceneObject", [](auto& t) {
-  t.field("delay", &R::delay)
-      .field("sceneObject", &R::sceneObject)
-      .field("additionalObjects", &R::additionalObjects);
+  t.field("delay", &R::delay).field("sceneObject", &R::sceneObject).field("additionalObjects", &R::additionalObjects);
 });
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 namespace vandoly {
 namespace {
-const engine::TypeRegistration<EnableIfSceneObjectsDisabled, SceneObjectsCondition> registration("EnableIfSceneObjectsDisabled");
+const engine::TypeRegistration<EnableIfSceneObjectsDisabled, SceneObjectsCondition> registration(
+    "EnableIfSceneObjectsDisabled");
 }  // namespace
 }  // namespace vandoly

@@ -4,6 +4,7 @@
 
 namespace vandoly {
 namespace {
-const engine::TypeRegistration<EnableIfSceneObjectsEnabled, SceneObjectsCondition> registration("EnableIfSceneObjectsEnabled");
+const engine::TypeRegistration<EnableIfSceneObjectsEnabled, SceneObjectsCondition> registration(
+    "EnableIfSceneObjectsEnabled");
 }  // namespace
 }  // namespace vandoly

@@ -10,7 +10,6 @@ void EnableObjectOnCollision::onStart() {
   auto* trigger = object().addComponent<TriggerEventOnCollision>();
   trigger->fireOnlyOnce = true;
   trigger->optionalTargetParent = optionalTargetParent;
-  trigger->listenres = {};
   trigger->listenres.add(this, [this] { ComponentSwitching::setActive(nullptr, toEnable, true); });
 }
 

@@ -4,7 +4,9 @@
 
 namespace vandoly {
 
-void EnableOnFrameUpdate::onActivate() { startRoutine(waitThenAct(type, frameCountToWait, pending_, [this] { act(); })); }
+void EnableOnFrameUpdate::onActivate() {
+  startRoutine(waitThenAct(type, frameCountToWait, pending_, [this] { act(); }));
+}
 
 void EnableOnFrameUpdate::onLateUpdate() {
   if (!pending_) return;

@@ -7,8 +7,8 @@ namespace vandoly {
 
 void EnableSceneObjectWhenClose::onUpdate() {
   if (!movedObject || !target || !objToEnable) return;
-  if (Proximity::holds(*movedObject, *target, distance, ignoreXAxisDistance, ignoreYAxisDistance,
-                       ignoreZAxisDistance, whenFar))
+  if (Proximity::holds(*movedObject, *target, distance, ignoreXAxisDistance, ignoreYAxisDistance, ignoreZAxisDistance,
+                       whenFar))
     objToEnable->setActive(true);
 }
 

@@ -8,8 +8,10 @@ engine::Routine ManageEnabledBasedOnVicinity::monitor() {
   tick();
   refreshState();
   while (enabled()) {
-    if (monitoringPeriod > 0.0f) co_await engine::waitSeconds(monitoringPeriod);
-    else co_await engine::nextFrame();
+    if (monitoringPeriod > 0.0f)
+      co_await engine::waitSeconds(monitoringPeriod);
+    else
+      co_await engine::nextFrame();
     if (!enabled()) break;
     tick();
   }

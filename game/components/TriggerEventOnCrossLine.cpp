@@ -4,8 +4,7 @@
 
 namespace vandoly {
 namespace {
-const engine::TypeRegistration<TriggerEventOnCrossLine, engine::Behaviour> registration("TriggerEventOnCrossLine", [](auto& t) {
-  t.field("listeners", &TriggerEventOnCrossLine::listeners);
-});
+const engine::TypeRegistration<TriggerEventOnCrossLine, engine::Behaviour> registration(
+    "TriggerEventOnCrossLine", [](auto& t) { t.field("listeners", &TriggerEventOnCrossLine::listeners); });
 }  // namespace
 }  // namespace vandoly

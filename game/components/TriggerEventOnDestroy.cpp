@@ -4,8 +4,7 @@
 
 namespace vandoly {
 namespace {
-const engine::TypeRegistration<TriggerEventOnDestroy, engine::Behaviour> registration("TriggerEventOnDestroy", [](auto& t) {
-  t.field("listeners", &TriggerEventOnDestroy::listeners);
-});
+const engine::TypeRegistration<TriggerEventOnDestroy, engine::Behaviour> registration(
+    "TriggerEventOnDestroy", [](auto& t) { t.field("listeners", &TriggerEventOnDestroy::listeners); });
 }  // namespace
 }  // namespace vandoly

@@ -4,8 +4,7 @@
 
 namespace vandoly {
 namespace {
-const engine::TypeRegistration<TriggerEventOnDisable, engine::Behaviour> registration("TriggerEventOnDisable", [](auto& t) {
-  t.field("listeners", &TriggerEventOnDisable::listeners);
-});
+const engine::TypeRegistration<TriggerEventOnDisable, engine::Behaviour> registration(
+    "TriggerEventOnDisable", [](auto& t) { t.field("listeners", &TriggerEventOnDisable::listeners); });
 }  // namespace
 }  // namespace vandoly

@@ -9,8 +9,8 @@ namespace vandoly {
 void TriggerEventOnRaycastCollisionFromScreen::onFixedUpdate() {
   if (!target || !camera) return;
   const engine::Vec3 screenPoint = camera->worldToScreenPoint(target->position());
-  lastHitValue = engine::Physics::raycast(camera->screenPointToRay(screenPoint), hitInfo, engine::Physics::kInfinity,
-                                          layerMask);
+  lastHitValue =
+      engine::Physics::raycast(camera->screenPointToRay(screenPoint), hitInfo, engine::Physics::kInfinity, layerMask);
   if (fireOnlyOnce && fireCount > 0) return;
   ++fireCount;
   valueListeners.invoke(lastHitValue);

@@ -6,7 +6,8 @@
 namespace vandoly {
 
 void TriggerEventWhenAllComponentsDisabled::onUpdate() {
-  WatchList::fireOnceWhenAll(components, true, [](const engine::Behaviour& entry) { return !entry.enabled(); }, triggered, listeners);
+  WatchList::fireOnceWhenAll(
+      components, true, [](const engine::Behaviour& entry) { return !entry.enabled(); }, triggered, listeners);
 }
 
 namespace {

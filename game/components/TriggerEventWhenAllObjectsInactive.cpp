@@ -6,7 +6,8 @@
 namespace vandoly {
 
 void TriggerEventWhenAllObjectsInactive::onUpdate() {
-  WatchList::fireOnceWhenAll(objects, true, [](const engine::SceneObject& entry) { return !entry.activeInHierarchy(); }, triggered, listeners);
+  WatchList::fireOnceWhenAll(
+      objects, true, [](const engine::SceneObject& entry) { return !entry.activeInHierarchy(); }, triggered, listeners);
 }
 
 namespace {

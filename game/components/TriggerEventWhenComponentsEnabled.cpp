@@ -6,7 +6,8 @@
 namespace vandoly {
 
 void TriggerEventWhenComponentsEnabled::onUpdate() {
-  WatchList::fireOnceWhenAll(components, false, [](const engine::Behaviour& entry) { return entry.enabled(); }, triggered, listeners);
+  WatchList::fireOnceWhenAll(
+      components, false, [](const engine::Behaviour& entry) { return entry.enabled(); }, triggered, listeners);
 }
 
 namespace {

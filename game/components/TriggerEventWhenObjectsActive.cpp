@@ -6,7 +6,8 @@
 namespace vandoly {
 
 void TriggerEventWhenObjectsActive::onUpdate() {
-  WatchList::fireOnceWhenAll(objects, false, [](const engine::SceneObject& entry) { return entry.activeInHierarchy(); }, triggered, listeners);
+  WatchList::fireOnceWhenAll(
+      objects, false, [](const engine::SceneObject& entry) { return entry.activeInHierarchy(); }, triggered, listeners);
 }
 
 namespace {
