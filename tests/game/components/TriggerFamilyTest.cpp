@@ -10,9 +10,14 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/tween/Easing.h"
+#include "game/components/TriggerEvent.h"
 #include "game/components/TriggerEventContinuallyOnProgressChange.h"
 #include "game/components/TriggerEventOnCollision.h"
 #include "game/components/TriggerEventOnCount.h"
+#include "game/components/TriggerEventOnCrossLine.h"
+#include "game/components/TriggerEventOnDestroy.h"
+#include "game/components/TriggerEventOnDisable.h"
+#include "game/components/TriggerEventOnDistanceExceeded.h"
 #include "game/components/TriggerEventOnHoldTouch.h"
 #include "game/components/TriggerEventOnProgressChange.h"
 #include "game/components/TriggerEventOnRaycastCollisionBetweenTwoPoints.h"
@@ -28,6 +33,7 @@
 #include "game/components/TriggerEventWhenObjectsActive.h"
 #include "game/components/TriggerEventWithEaseValue.h"
 #include "game/components/TriggerEventWithGradientColor.h"
+#include "game/components/TriggerEventWithOscillatedValue.h"
 #include "game/timeline/CustomValueProgressProvider.h"
 #include "tests/game/posing/PosingFixture.h"
 
@@ -417,6 +423,74 @@ TEST_F(TriggerFamilyTest, ADistanceCloseFiresOnceByTheCountedAxesOrWhenPickedUp)
   EXPECT_EQ(fired, 1);
   close->pickUp();
   EXPECT_EQ(fired, 1);
+}
+
+TEST_F(TriggerFamilyTest, LifecycleTriggersFireOnTheirMoment) {
+  engine::SceneObject& o = makeObject("Lifecycle");
+  o.setActive(false);
+  auto* onActivation = o.addComponent<TriggerEvent>();
+  onActivation->disableThisRightAway = true;
+  auto* onDisable = o.addComponent<TriggerEventOnDisable>();
+  auto* onCross = o.addComponent<TriggerEventOnCrossLine>();
+  auto* onDestroy = o.addComponent<TriggerEventOnDestroy>();
+  std::vector<std::string> heard;
+  onActivation->listener.add([&] { heard.push_back("activated"); });
+  onDisable->listeners.add([&] { heard.push_back("disabled"); });
+  onCross->listeners.add([&] { heard.push_back("crossed"); });
+  onDestroy->listeners.add([&] { heard.push_back("destroyed"); });
+  o.setActive(true);
+  EXPECT_EQ(heard, std::vector<std::string>{"activated"});
+  EXPECT_FALSE(onActivation->enabled()) << "switched itself off";
+  onActivation->setEnabled(true);  // fires again, and off again
+  onActivation->triggerEvent();
+  onCross->setEnabled(false);
+  EXPECT_EQ(heard, (std::vector<std::string>{"activated", "activated", "activated", "crossed"}));
+  heard.clear();
+  engine::destroyImmediate(&o);
+  EXPECT_EQ(heard, (std::vector<std::string>{"disabled", "destroyed"}));
+}
+
+TEST_F(TriggerFamilyTest, TheOscillationRisesFromItsValueThenFallsToZeroEndlessly) {
+  engine::SceneObject& o = makeObject("Swing");
+  o.setActive(false);
+  auto* swing = o.addComponent<TriggerEventWithOscillatedValue>();
+  swing->value = 0.5f;
+  swing->duration = 1.0f;
+  std::vector<float> heard;
+  swing->listeners.add([&](float v) { heard.push_back(v); });
+  o.setActive(true);
+  stepSeconds(0.25f);
+  EXPECT_NEAR(heard.back(), 0.75f, 0.05f);  // half way from 0.5 to 1
+  stepSeconds(0.5f);
+  EXPECT_NEAR(heard.back(), 0.5f, 0.05f);  // half way down from 1 to 0
+  stepSeconds(0.5f);
+  EXPECT_NEAR(heard.back(), 0.75f, 0.05f) << "the next rise starts from the value again";
+  o.setActive(false);
+  heard.clear();
+  stepSeconds(0.5f);
+  EXPECT_FALSE(heard.empty()) << "the component never stops its swing";
+}
+
+TEST_F(TriggerFamilyTest, ADistanceExceededFiresOnceOrEveryFrameItHolds) {
+  for (bool once : {true, false}) {
+    engine::SceneObject& a = makeObject("A");
+    engine::SceneObject& b = makeObject("B");
+    b.transform().setPosition({2.0f, 0.0f, 0.0f});
+    auto* exceeded = makeObject("Leash").addComponent<TriggerEventOnDistanceExceeded>();
+    exceeded->objA = &a.transform();
+    exceeded->objB = &b.transform();
+    exceeded->distance = 2.0f;
+    exceeded->fireOnlyOnce = once;
+    int fired = 0;
+    exceeded->listeners.add([&] { ++fired; });
+    stepFrames(2);
+    EXPECT_EQ(fired, 0) << "exactly at the distance";
+    b.transform().setPosition({3.0f, 0.0f, 0.0f});
+    stepFrames(3);
+    EXPECT_EQ(fired, once ? 1 : 3);
+    EXPECT_FLOAT_EQ(exceeded->lastDistance, 3.0f);
+    for (engine::SceneObject* x : {&a, &b, &exceeded->object()}) engine::destroyImmediate(x);
+  }
 }
 
 }  // namespace
