@@ -17,13 +17,13 @@ void TriggerEventContinuallyOnProgressChange::onUpdate() {
 
 namespace {
 using R = TriggerEventContinuallyOnProgressChange;
-const engine::TypeRegistration<R, engine::Behaviour> registration("TriggerEventContinuallyOnProgressChange",
-                                                                  [](auto& t) {
-                                                                    t.field("listeners", &R::listeners)
-                                                                        .field("progressProvider", &R::progressProvider)
-                                                                        .field("scale", &R::scale)
-                                                                        .field("lastProgress", &R::lastProgress);
-                                                                  });
+const engine::TypeRegistration<R, engine::Behaviour> registration(
+    "TriggerEventContinuallyOnProgressChange", [](auto& t) {
+      t.field("listeners", &R::listeners)
+          .field("progressProvider", &R::progressProvider)
+          .field("scale", &R::scale)
+          .field("lastProgress", &R::lastProgress);
+    });
 }  // namespace
 
 }  // namespace vandoly

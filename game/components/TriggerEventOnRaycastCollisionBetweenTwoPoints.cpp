@@ -32,17 +32,17 @@ void TriggerEventOnRaycastCollisionBetweenTwoPoints::fire() {
 
 namespace {
 using R = TriggerEventOnRaycastCollisionBetweenTwoPoints;
-const engine::TypeRegistration<R, engine::Behaviour> registration("TriggerEventOnRaycastCollisionBetweenTwoPoints",
-                                                                  [](auto& t) {
-                                                                    t.field("from", &R::from)
-                                                                        .field("to", &R::to)
-                                                                        .field("extendedLength", &R::extendedLength)
-                                                                        .field("layerMask", &R::layerMask)
-                                                                        .field("reverse", &R::reverse)
-                                                                        .field("fireOnlyOnce", &R::fireOnlyOnce)
-                                                                        .field("listeners", &R::listeners)
-                                                                        .field("valueListeners", &R::valueListeners);
-                                                                  });
+const engine::TypeRegistration<R, engine::Behaviour> registration(
+    "TriggerEventOnRaycastCollisionBetweenTwoPoints", [](auto& t) {
+      t.field("from", &R::from)
+          .field("to", &R::to)
+          .field("extendedLength", &R::extendedLength)
+          .field("layerMask", &R::layerMask)
+          .field("reverse", &R::reverse)
+          .field("fireOnlyOnce", &R::fireOnlyOnce)
+          .field("listeners", &R::listeners)
+          .field("valueListeners", &R::valueListeners);
+    });
 }  // namespace
 
 }  // namespace vandoly

@@ -20,15 +20,15 @@ void TriggerEventOnRaycastCollisionFromScreen::onFixedUpdate() {
 
 namespace {
 using R = TriggerEventOnRaycastCollisionFromScreen;
-const engine::TypeRegistration<R, engine::Behaviour> registration("TriggerEventOnRaycastCollisionFromScreen",
-                                                                  [](auto& t) {
-                                                                    t.field("target", &R::target)
-                                                                        .field("fireOnlyOnce", &R::fireOnlyOnce)
-                                                                        .field("extendedLength", &R::extendedLength)
-                                                                        .field("valueListeners", &R::valueListeners)
-                                                                        .field("targetListeners", &R::targetListeners)
-                                                                        .field("layerMask", &R::layerMask);
-                                                                  });
+const engine::TypeRegistration<R, engine::Behaviour> registration(
+    "TriggerEventOnRaycastCollisionFromScreen", [](auto& t) {
+      t.field("target", &R::target)
+          .field("fireOnlyOnce", &R::fireOnlyOnce)
+          .field("extendedLength", &R::extendedLength)
+          .field("valueListeners", &R::valueListeners)
+          .field("targetListeners", &R::targetListeners)
+          .field("layerMask", &R::layerMask);
+    });
 }  // namespace
 
 }  // namespace vandoly
