@@ -20,7 +20,9 @@ OperationArgument argumentFor(const AnimationEvent& e, ArgumentKind kind) {
     case ArgumentKind::Float: return e.floatArgument;
     case ArgumentKind::String: return e.stringArgument;
     case ArgumentKind::None:
-    case ArgumentKind::Object: break;
+    case ArgumentKind::Object:
+    case ArgumentKind::Color:
+    case ArgumentKind::Vector3: break;
   }
   return {};
 }

@@ -56,22 +56,27 @@ inline int hexDigit(char c) {
 
 }  // namespace detail
 
+// "#RRGGBB" or "#RRGGBBAA" (alpha 1 when absent); false for any other text.
+inline bool colorFromHex(const std::string& text, Color& out) {
+  const size_t digits = text.empty() ? 0 : text.size() - 1;
+  if (text.empty() || text[0] != '#' || (digits != 6 && digits != 8)) return false;
+  float channels[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+  for (size_t c = 0; c < digits / 2; ++c) {
+    const int high = detail::hexDigit(text[1 + 2 * c]);
+    const int low = detail::hexDigit(text[2 + 2 * c]);
+    if (high < 0 || low < 0) return false;
+    channels[c] = static_cast<float>(high * 16 + low) / 255.0f;
+  }
+  out = Color(channels[0], channels[1], channels[2], channels[3]);
+  return true;
+}
+
 template <>
 struct FieldCodec<Color> : PlainCopy<Color> {
   static void read(const Json& j, Color& v, ReadContext&) {
     constexpr const char* expected = "a colour [r, g, b, a] or \"#RRGGBBAA\"";
     if (j.is_string()) {
-      const std::string text = j.get<std::string>();
-      const size_t digits = text.size() - 1;
-      if (text.empty() || text[0] != '#' || (digits != 6 && digits != 8)) throwFieldType(j, expected);
-      float channels[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-      for (size_t c = 0; c < digits / 2; ++c) {
-        const int high = detail::hexDigit(text[1 + 2 * c]);
-        const int low = detail::hexDigit(text[2 + 2 * c]);
-        if (high < 0 || low < 0) throwFieldType(j, expected);
-        channels[c] = static_cast<float>(high * 16 + low) / 255.0f;
-      }
-      v = Color(channels[0], channels[1], channels[2], channels[3]);
+      if (!colorFromHex(j.get<std::string>(), v)) throwFieldType(j, expected);
       return;
     }
     if (!j.is_array() || (j.size() != 3 && j.size() != 4)) throwFieldType(j, expected);

@@ -2,7 +2,17 @@
 
 #include <stdexcept>
 
+#include "engine/core/MathCodecs.h"
+
 namespace engine {
+
+Color colorArgument(const OperationArgument& arg, const char* operation) {
+  if (auto* c = std::get_if<Color>(&arg)) return *c;
+  if (auto* v = std::get_if<Vec3>(&arg)) return Color(v->x, v->y, v->z, 1.0f);
+  Color parsed;
+  if (auto* text = std::get_if<std::string>(&arg); text && colorFromHex(*text, parsed)) return parsed;
+  throw FieldError(std::string("operation ") + operation + " takes a colour argument");
+}
 
 TypeRegistry& TypeRegistry::instance() {
   static TypeRegistry registry;

@@ -26,13 +26,20 @@
 
 #include "engine/core/FieldCodec.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/Color.h"
+#include "engine/math/Types.h"
 
 namespace engine {
 
-// The constant argument of an operation named by content.
-using OperationArgument = std::variant<std::monostate, bool, int, float, std::string, Ref<Object>>;
+// The constant argument of an operation named by content, or the argument a
+// listener list passes on.
+using OperationArgument = std::variant<std::monostate, bool, int, float, std::string, Ref<Object>, Color, Vec3>;
 
-enum class ArgumentKind { None, Bool, Int, Float, String, Object };
+enum class ArgumentKind { None, Bool, Int, Float, String, Object, Color, Vector3 };
+
+// A colour operation takes a Color, a Vec3 (content's [r, g, b]: alpha 1) or a
+// "#RRGGBB" / "#RRGGBBAA" text; throws FieldError naming the operation otherwise.
+Color colorArgument(const OperationArgument& arg, const char* operation);
 
 struct FieldInfo {
   std::string name;
@@ -180,24 +187,28 @@ class TypeBuilder {
     else if constexpr (std::is_same_v<A, int>) return ArgumentKind::Int;
     else if constexpr (std::is_same_v<A, float>) return ArgumentKind::Float;
     else if constexpr (std::is_same_v<A, std::string>) return ArgumentKind::String;
+    else if constexpr (std::is_same_v<A, Color>) return ArgumentKind::Color;
+    else if constexpr (std::is_same_v<A, Vec3>) return ArgumentKind::Vector3;
     else return ArgumentKind::Object;
   }
 
   template <typename A>
   static A argumentAs(const OperationArgument& arg, const char* name) {
     if constexpr (std::is_same_v<A, bool> || std::is_same_v<A, int> || std::is_same_v<A, float> ||
-                  std::is_same_v<A, std::string>) {
+                  std::is_same_v<A, std::string> || std::is_same_v<A, Vec3>) {
       if (auto* v = std::get_if<A>(&arg)) return *v;
       if constexpr (std::is_same_v<A, float>)
         if (auto* i = std::get_if<int>(&arg)) return static_cast<float>(*i);
       throw FieldError(std::string("operation ") + name + " takes an argument of another kind");
+    } else if constexpr (std::is_same_v<A, Color>) {
+      return colorArgument(arg, name);
     } else if constexpr (std::is_pointer_v<A>) {
       using Target = std::remove_pointer_t<A>;
       auto* ref = std::get_if<Ref<Object>>(&arg);
       Object* o = ref ? ref->get() : nullptr;
       return FieldCodec<Ref<Target>>::pick(o);
     } else {
-      static_assert(std::is_pointer_v<A>, "operation arguments are bool, int, float, std::string or a pointer");
+      static_assert(std::is_pointer_v<A>, "operation arguments are bool, int, float, std::string, Color, Vec3 or a pointer");
     }
   }
 

@@ -13,7 +13,8 @@ const TypeRegistration<Light, Component> registration("Light", [](auto& t) {
       .field("color", &Light::color)
       .field("intensity", &Light::intensity)
       .field("range", &Light::range)
-      .field("spotAngle", &Light::spotAngle);
+      .field("spotAngle", &Light::spotAngle)
+      .operation("setColor", &Light::setColor);
 });
 
 }  // namespace

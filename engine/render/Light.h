@@ -28,6 +28,9 @@ class Light : public Component {
   float range = 10.0f;
   float spotAngle = 30.0f;
 
+  // The operation "Light.setColor" listener lists name (a colour argument).
+  void setColor(const Color& c) { color = c; }
+
   // On the render system's list while live.
   void onActivate() override;
   void onDeactivate() override;

@@ -1,6 +1,7 @@
 #include "engine/runtime/ListenerList.h"
 
 #include "engine/core/CallGuard.h"
+#include "engine/core/MathCodecs.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -26,6 +27,13 @@ std::pair<Object*, const OperationInfo*> findOperation(SceneObject& object, cons
     if (const OperationInfo* op = t ? t->findOperation(operation) : nullptr) return {c.get(), op};
   }
   return {nullptr, nullptr};
+}
+
+template <typename T>
+T readAs(const Json& j, ReadContext& ctx) {
+  T value{};
+  FieldCodec<T>::read(j, value, ctx);
+  return value;
 }
 
 }  // namespace
@@ -79,9 +87,11 @@ void PersistentCallCodec::read(const Json& j, std::vector<PersistentCall>& calls
       else if (arg->is_number_integer()) call.argument = arg->get<int>();
       else if (arg->is_number()) call.argument = arg->get<float>();
       else if (arg->is_string()) call.argument = arg->get<std::string>();
+      else if (arg->is_array() && arg->size() == 3) call.argument = readAs<Vec3>(*arg, ctx);
+      else if (arg->is_array() && arg->size() == 4) call.argument = readAs<Color>(*arg, ctx);
       else if (arg->is_object() && arg->contains("ref") && (*arg)["ref"].is_string())
         call.argument = Ref<Object>(ctx.resolve((*arg)["ref"].get<std::string>()));
-      else throwFieldType(*arg, "a bool, number, string or {\"ref\": reference}");
+      else throwFieldType(*arg, "a bool, number, string, [x, y, z], [r, g, b, a] or {\"ref\": reference}");
     }
     calls.push_back(std::move(call));
   }
@@ -98,6 +108,8 @@ Json PersistentCallCodec::write(const std::vector<PersistentCall>& calls, WriteC
           using V = std::decay_t<decltype(v)>;
           if constexpr (std::is_same_v<V, Ref<Object>>) {
             if (v) item["argument"] = Json{{"ref", ctx.referenceTo(v.get())}};
+          } else if constexpr (std::is_same_v<V, Color> || std::is_same_v<V, Vec3>) {
+            item["argument"] = FieldCodec<V>::write(v, ctx);
           } else if constexpr (!std::is_same_v<V, std::monostate>) {
             item["argument"] = v;
           }

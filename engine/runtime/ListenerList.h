@@ -10,7 +10,10 @@
 //                 { "target": "#Lamp", "operation": "setActive", "argument": true } ]
 // The operation is "Type.operation", an operation of the first component on
 // the target that has it, or the object's own "setActive". Without an
-// argument, a one-argument list passes its own argument on.
+// argument, a one-argument list passes its own argument on (bool, int, float,
+// string, object, Color or Vec3). A constant colour or vector is given in the
+// field forms: [x, y, z] (a Vec3, or a colour with alpha 1), [r, g, b, a] or
+// "#RRGGBBAA" for a colour operation.
 #include <string>
 #include <vector>
 
@@ -32,7 +35,7 @@ template <typename T>
 OperationArgument toOperationArgument(const T& value) {
   using P = std::remove_cvref_t<T>;
   if constexpr (std::is_same_v<P, bool> || std::is_same_v<P, int> || std::is_same_v<P, float> ||
-                std::is_same_v<P, std::string>)
+                std::is_same_v<P, std::string> || std::is_same_v<P, Color> || std::is_same_v<P, Vec3>)
     return value;
   else if constexpr (std::is_pointer_v<P> && std::is_base_of_v<Object, std::remove_pointer_t<P>>)
     return Ref<Object>(value);
