@@ -6,10 +6,13 @@
 namespace vandoly {
 namespace {
 
-// The setters take a colour, which listener lists cannot yet hand over; they
-// are called from code until then.
+// setMaterialPropertyValue takes two arguments: a code call only.
 const engine::TypeRegistration<ScriptableRenderer, engine::Behaviour> registration("ScriptableRenderer", [](auto& t) {
-  t.field("renderer", &ScriptableRenderer::renderer);
+  t.field("renderer", &ScriptableRenderer::renderer)
+      .operation("setMaterialColor", &ScriptableRenderer::setMaterialColor)
+      .operation("setEmissionColor", &ScriptableRenderer::setEmissionColor)
+      .operation("setEmissionColorWithDoubleIntensity", &ScriptableRenderer::setEmissionColorWithDoubleIntensity)
+      .operation("setEmissionColorWithTripleIntensity", &ScriptableRenderer::setEmissionColorWithTripleIntensity);
 });
 
 }  // namespace

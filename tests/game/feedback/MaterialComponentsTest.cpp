@@ -206,26 +206,30 @@ TEST_F(MaterialComponentsTest, RendererColourKeepsIgnoredChannelsAndTweensWhenGi
   EXPECT_EQ(base.color(), start);
 }
 
+// Through the operations content names, with a colour argument.
 TEST_F(MaterialComponentsTest, ScriptableRendererMultipliesAllFourChannelsOfTheEmission) {
   engine::Material& base = material("Base");
   engine::MeshRenderer& lamp = renderer("Lamp", {&base});
   auto* setters = lamp.object().addComponent<ScriptableRenderer>();
   ASSERT_EQ(setters->renderer.get(), &lamp);
+  const engine::TypeInfo& type = engine::TypeRegistry::instance().get("ScriptableRenderer");
   const Color c{0.1f, 0.2f, 0.3f, 0.5f};
   const struct {
-    void (ScriptableRenderer::*set)(Color);
+    const char* operation;
     float factor;
-  } cases[] = {{&ScriptableRenderer::setEmissionColor, 1.0f},
-               {&ScriptableRenderer::setEmissionColorWithDoubleIntensity, 2.0f},
-               {&ScriptableRenderer::setEmissionColorWithTripleIntensity, 3.0f}};
+  } cases[] = {{"setEmissionColor", 1.0f},
+               {"setEmissionColorWithDoubleIntensity", 2.0f},
+               {"setEmissionColorWithTripleIntensity", 3.0f}};
   for (const auto& k : cases) {
-    SCOPED_TRACE(k.factor);
-    (setters->*k.set)(c);
+    SCOPED_TRACE(k.operation);
+    const engine::OperationInfo* operation = type.findOperation(k.operation);
+    ASSERT_NE(operation, nullptr);
+    operation->call(*setters, engine::OperationArgument(c));
     const Color got = lamp.material()->getColor("_EmissionColor");
     EXPECT_FLOAT_EQ(got.r, c.r * k.factor);
     EXPECT_FLOAT_EQ(got.a, c.a * k.factor) << "alpha too";
   }
-  setters->setMaterialColor(Color::green);
+  type.findOperation("setMaterialColor")->call(*setters, engine::OperationArgument(Color::green));
   setters->setMaterialPropertyValue("_Metallic", 0.6f);
   EXPECT_EQ(lamp.material()->color(), Color::green);
   EXPECT_FLOAT_EQ(lamp.material()->getFloat("_Metallic"), 0.6f);
