@@ -25,6 +25,12 @@ engine::Transform* PuppetUtils::getLimb(const engine::Animator& animator, Limb l
   return getLimb(engine::BipedRagdollReferences::fromAnimator(animator), limb);
 }
 
+void PuppetUtils::findLimbSceneObjects(const engine::RagdollPuppet& puppet, engine::MuscleGroup group,
+                                       std::vector<engine::Ref<engine::SceneObject>>& list) {
+  for (const engine::PuppetMuscle& muscle : puppet.muscles())
+    if (muscle.group == group && muscle.target) list.emplace_back(&muscle.target->object());
+}
+
 engine::Tweener<float>& PuppetUtils::DOMappingWeight(engine::RagdollPuppet& target, float endValue, float duration) {
   return tweenWeight(target, &engine::RagdollPuppet::mappingWeight, &engine::RagdollPuppet::setMappingWeight, endValue,
                      duration);

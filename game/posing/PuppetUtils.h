@@ -2,6 +2,8 @@
 // Reaches the ragdoll's bones by Limb, and tweens a ragdoll puppet's weights.
 // Each tween targets the puppet, so killing the puppet's tweens by target
 // stops them, and it dies with it.
+#include <vector>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/puppet/BipedRagdollReferences.h"
@@ -19,6 +21,9 @@ class PuppetUtils {
   static engine::Transform* getLimb(const engine::BipedRagdollReferences& references, Limb limb) {
     return references.bone(static_cast<int>(limb));
   }
+  // Appends the target object of every muscle of `group`, in muscle order.
+  static void findLimbSceneObjects(const engine::RagdollPuppet& puppet, engine::MuscleGroup group,
+                                   std::vector<engine::Ref<engine::SceneObject>>& list);
 
   static engine::Tweener<float>& DOMappingWeight(engine::RagdollPuppet& target, float endValue, float duration);
   static engine::Tweener<float>& DOPinWeight(engine::RagdollPuppet& target, float endValue, float duration);
