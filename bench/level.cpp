@@ -30,9 +30,11 @@ class FrameMeter {
   template <typename Frame>
   void frame(benchmark::State& state, Frame&& run) {
     const long allocationsBefore = bench::allocationCount();
+    bench::traceAllocations(true);
     const auto started = std::chrono::steady_clock::now();
     run();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+    bench::traceAllocations(false);
     allocations_ += bench::allocationCount() - allocationsBefore;
     seconds_ += took.count();
     state.SetIterationTime(took.count());
@@ -56,7 +58,7 @@ void dragAtPosingStep(benchmark::State& state, bool componentsOff) {
   run.holdAtPosingStep();
   if (componentsOff) run.switchLevelComponentsOff();
   long frame = 0;
-  for (; frame < kWarmFrames; ++frame) run.dragFrame(frame);
+  for (; frame < kWarmFrames || !run.startUpDone(); ++frame) run.dragFrame(frame);
   FrameMeter meter;
   for (auto _ : state) meter.frame(state, [&] { run.dragFrame(frame++); });
   meter.report(state);
@@ -89,11 +91,17 @@ void runAtTheBeam(benchmark::State& state, bool componentsOff) {
   run.world.stepFrames(10);
   const float start = run.playhead().time;
   if (componentsOff) run.switchLevelComponentsOff();
-  for (long f = 0; f < stretch; ++f) run.world.step();
-  FrameMeter meter;
   long frame = 0;
-  for (auto _ : state) {
+  const auto rewindToStart = [&] {
     if (frame++ % stretch == 0) run.playhead().setTime(start, true, true);
+  };
+  while (frame < stretch || !run.startUpDone()) {
+    rewindToStart();
+    run.world.step();
+  }
+  FrameMeter meter;
+  for (auto _ : state) {
+    rewindToStart();
     meter.frame(state, [&] { run.world.step(); });
   }
   if (run.player().failureCount > 0) throw std::runtime_error("the beam hit during the run");
@@ -107,6 +115,12 @@ void LevelTwoRunComponentsOff(benchmark::State& state) { runAtTheBeam(state, tru
 void LevelTwoRewind(benchmark::State& state) {
   SampleLevelRun run(2);
   run.holdToRun();
+  // Running stretches as above until the start-up work is done.
+  const float start = run.playhead().time;
+  for (long frame = 1; !run.startUpDone(); ++frame) {
+    run.world.step();
+    if (frame % 20 == 0) run.playhead().setTime(start, true, true);
+  }
   if (!run.untilRewindRuns(kBeamFrames)) throw std::runtime_error("no rewind after the beam");
   run.world.stepFrames(8);
   FrameMeter meter;

@@ -2,9 +2,11 @@
 
 #include <execinfo.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define VANDOLY_ASAN 1
@@ -31,6 +33,16 @@ thread_local AllocationCount* counting = nullptr;
 // (the unwinder loading on first use) is not counted.
 thread_local bool recording = false;
 
+// Stops counting for the scope: describing stacks allocates.
+class Paused {
+ public:
+  Paused() : was_(std::exchange(counting, nullptr)) {}
+  ~Paused() { counting = was_; }
+
+ private:
+  AllocationCount* was_;
+};
+
 #ifdef VANDOLY_ASAN
 void onMalloc(const volatile void*, size_t) { AllocationCount::allocated(); }
 void onFree(const volatile void*) {}
@@ -40,7 +52,7 @@ void listen() {
   if (!installed) throw std::runtime_error("AllocationCount: the sanitizer's allocator hooks are taken");
 }
 
-std::string describe(void* frame) {
+std::string symbolize(void* frame) {
   char text[512];
   // A return address: the call is the byte before it.
   __sanitizer_symbolize_pc(static_cast<char*>(frame) - 1, "%F %L", text, sizeof text);
@@ -49,7 +61,7 @@ std::string describe(void* frame) {
 #else
 void listen() {}
 
-std::string describe(void* frame) {
+std::string symbolize(void* frame) {
   char** names = backtrace_symbols(&frame, 1);
   std::string text = names ? names[0] : "?";
   std::free(names);
@@ -59,7 +71,7 @@ std::string describe(void* frame) {
 
 }  // namespace
 
-AllocationCount::AllocationCount() {
+AllocationCount::AllocationCount() : stacks_(std::make_unique<Stack[]>(kKeptStacks)) {
   if (counting) throw std::logic_error("AllocationCount: another one is already counting");
   listen();
   void* warm[1];
@@ -67,13 +79,15 @@ AllocationCount::AllocationCount() {
   counting = this;
 }
 
-AllocationCount::~AllocationCount() { counting = nullptr; }
+AllocationCount::~AllocationCount() {
+  if (counting == this) counting = nullptr;
+}
 
 void AllocationCount::allocated() {
   AllocationCount* c = counting;
   if (!c || recording) return;
   recording = true;
-  ++c->count_;
+  ++c->total_;
   if (c->kept_ < kKeptStacks) {
     Stack& s = c->stacks_[c->kept_++];
     s.depth = backtrace(s.frames, kStackDepth);
@@ -81,16 +95,65 @@ void AllocationCount::allocated() {
   recording = false;
 }
 
-std::string AllocationCount::places() const {
-  std::string text;
-  AllocationCount* const was = counting;
-  counting = nullptr;  // describing allocates
-  for (int i = 0; i < kept_; ++i) {
-    text += "allocation " + std::to_string(i + 1) + ":\n";
-    // The first frames are this recorder and the allocator.
-    for (int f = 0; f < stacks_[i].depth; ++f) text += "  " + describe(stacks_[i].frames[f]) + "\n";
+const std::string& AllocationCount::describe(void* frame) const {
+  auto it = names_.find(frame);
+  if (it == names_.end()) it = names_.emplace(frame, symbolize(frame)).first;
+  return it->second;
+}
+
+bool AllocationCount::isIgnored(const Stack& stack) const {
+  for (int f = 0; f < stack.depth; ++f)
+    for (const std::string& function : ignored_)
+      if (describe(stack.frames[f]).find(function) != std::string::npos) return true;
+  return false;
+}
+
+void AllocationCount::ignore(std::string function) {
+  Paused paused;
+  ignored_.push_back(std::move(function));
+}
+
+long AllocationCount::count() const {
+  if (ignored_.empty()) return total_;
+  Paused paused;
+  long n = total_;
+  for (int i = 0; i < kept_; ++i)
+    if (isIgnored(stacks_[i])) --n;
+  return n;
+}
+
+std::string AllocationCount::lines(const Stack& stack) const {
+  // Past the recorder and the allocator: the innermost frame that allocates.
+  int first = 0;
+  for (int f = 0; f < stack.depth; ++f) {
+    const std::string& name = describe(stack.frames[f]);
+    if (name.find("operator new") != std::string::npos || name.find("malloc") != std::string::npos ||
+        name.find("calloc") != std::string::npos || name.find("realloc") != std::string::npos)
+      first = f + 1;
   }
-  counting = was;
+  std::string text;
+  for (int f = first; f < stack.depth; ++f) {
+    const std::string& name = describe(stack.frames[f]);
+    text += "  " + name + "\n";
+    if (name.find("TestBody") != std::string::npos) break;
+  }
+  return text;
+}
+
+std::string AllocationCount::places() const {
+  Paused paused;
+  std::vector<std::pair<std::string, int>> seen;
+  for (int i = 0; i < kept_; ++i) {
+    if (isIgnored(stacks_[i])) continue;
+    std::string place = lines(stacks_[i]);
+    auto it = std::find_if(seen.begin(), seen.end(), [&](auto& s) { return s.first == place; });
+    if (it != seen.end()) ++it->second;
+    else seen.emplace_back(std::move(place), 1);
+  }
+  std::string text;
+  for (size_t i = 0; i < seen.size() && i < kPlacesShown; ++i)
+    text += std::to_string(seen[i].second) + " allocation(s) from:\n" + seen[i].first;
+  if (seen.size() > kPlacesShown) text += "and " + std::to_string(seen.size() - kPlacesShown) + " other places\n";
   return text;
 }
 

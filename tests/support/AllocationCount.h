@@ -1,15 +1,19 @@
 #pragma once
-// Counts the heap allocations this thread makes while it lives, and keeps the
-// call stacks of the first few, so that a test can assert that a stretch of
-// frames allocates nothing and, when it does, say where:
+// Counts the heap allocations this thread makes while it lives, and keeps
+// their call stacks, so that a test can assert that a stretch of frames
+// allocates nothing and, when it does, say where:
 //
 //   engine::testing::AllocationCount allocations;
 //   stepFrames(120);
 //   EXPECT_EQ(allocations.count(), 0) << allocations.places();
 //
 // One counts at a time. Under AddressSanitizer it listens to the sanitizer's
-// allocator; otherwise it replaces the global operator new.
+// allocator (malloc and new alike); otherwise it replaces the global operator
+// new.
+#include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace engine::testing {
 
@@ -20,15 +24,21 @@ class AllocationCount {
   AllocationCount(const AllocationCount&) = delete;
   AllocationCount& operator=(const AllocationCount&) = delete;
 
-  long count() const { return count_; }
-  // The kept call stacks, one function a line, innermost first.
+  // Leaves out the allocations made under `function` (part of its name as
+  // the stack shows it): a known one that another change removes.
+  void ignore(std::string function);
+
+  long count() const;
+  // Where the counted allocations came from: each distinct call stack (from
+  // the allocating call out to the test), how many times, the first few.
   std::string places() const;
 
   // Called for every allocation of the program.
   static void allocated();
 
-  static constexpr int kKeptStacks = 4;
-  static constexpr int kStackDepth = 24;
+  static constexpr int kKeptStacks = 4096;  // later allocations count without a stack
+  static constexpr int kStackDepth = 32;
+  static constexpr int kPlacesShown = 6;
 
  private:
   struct Stack {
@@ -36,9 +46,16 @@ class AllocationCount {
     int depth = 0;
   };
 
-  long count_ = 0;
+  bool isIgnored(const Stack& stack) const;
+  // The stack's lines from the allocating call to the test's body.
+  std::string lines(const Stack& stack) const;
+  const std::string& describe(void* frame) const;
+
+  long total_ = 0;
   int kept_ = 0;
-  Stack stacks_[kKeptStacks];
+  std::unique_ptr<Stack[]> stacks_;
+  std::vector<std::string> ignored_;
+  mutable std::unordered_map<void*, std::string> names_;
 };
 
 }  // namespace engine::testing

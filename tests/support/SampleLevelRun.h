@@ -18,6 +18,7 @@
 #include "engine/services/Application.h"
 #include "engine/services/PreferenceStore.h"
 #include "game/common/TransformUtils.h"
+#include "game/economy/QuorrelAdManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Level.h"
 #include "game/posing/IKStepPoint.h"
@@ -54,6 +55,7 @@ class SampleLevelRun {
     input.touchUp(0);
     world.stepFrames(2);
     if (!manager().level) throw std::runtime_error("the level is not in play");
+
   }
   ~SampleLevelRun() { engine::Preferences::close(); }
   SampleLevelRun(const SampleLevelRun&) = delete;
@@ -65,6 +67,12 @@ class SampleLevelRun {
   void switchLevelComponentsOff() {
     for (engine::Behaviour* b : level().object().getComponentsInChildren<engine::Behaviour>(true))
       b->setEnabled(false);
+  }
+
+  // The app's one-off start-up work (the ads are set up some seconds in) is
+  // done: frames watched from now on are the level's own.
+  bool startUpDone() const {
+    return QuorrelAdManager::Instance && QuorrelAdManager::Instance->interstitialAd;
   }
 
   // Level 1: the run goes to the posing step, and the finger comes down on a

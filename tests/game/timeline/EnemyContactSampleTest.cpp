@@ -23,6 +23,7 @@
 #include "game/ui/ToastMessageUI.h"
 #include "tests/game/timeline/StepLevelFixture.h"
 #include "tests/game/timeline/StickFigureScene.h"
+#include "tests/support/AllocationCount.h"
 
 namespace vandoly {
 namespace {
@@ -118,6 +119,19 @@ TEST_F(EnemyContactSample, AHarmlessEnemyDiesAndIsWatchedUntilItFallsOffTheWorld
   ASSERT_NE(watcher, nullptr);
   EXPECT_EQ(watcher->character.get(), enemy);
   EXPECT_TRUE(enemyObject->activeSelf());
+}
+
+TEST_F(EnemyContactSample, ASteadyFrameOfTheEnemysRunAllocatesNothing) {
+  load(false);
+  play();
+  stepUntil([&] { return enemyObject->activeSelf(); }, 90);
+  ASSERT_TRUE(enemyObject->activeSelf());
+  stepFrames(3);
+  engine::testing::AllocationCount allocations;
+  allocations.ignore("InputSystem::beginFrame");  // the input system's own frame-start queue
+  stepFrames(10);
+  EXPECT_EQ(allocations.count(), 0) << allocations.places();
+  EXPECT_FALSE(enemy->dead) << "still short of the contact";
 }
 
 }  // namespace

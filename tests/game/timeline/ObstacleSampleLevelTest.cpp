@@ -28,6 +28,7 @@
 #include "game/ui/DoubleTapRightSide.h"
 #include "tests/game/timeline/StepLevelFixture.h"
 #include "tests/game/timeline/StickFigureScene.h"
+#include "tests/support/AllocationCount.h"
 
 namespace vandoly {
 namespace {
@@ -140,6 +141,16 @@ TEST_P(ObstacleSampleEarlyResume, NoHintOutlivesTheRewindThatTheSliderScreenResu
 INSTANTIATE_TEST_SUITE_P(SliderScreen, ObstacleSampleEarlyResume,
                          ::testing::Values(EarlyResumeCase{"ObstacleSampleEarlyResume.txt", false},
                                            EarlyResumeCase{"ObstacleSampleLateResume.txt", true}));
+
+TEST_F(ObstacleSampleLevel, ASteadyFrameOfTheRunAtTheBeamAllocatesNothing) {
+  play("ObstacleSampleRetry.txt");
+  stepFrames(20);
+  engine::testing::AllocationCount allocations;
+  allocations.ignore("InputSystem::beginFrame");  // the input system's own frame-start queue
+  stepFrames(15);
+  EXPECT_EQ(allocations.count(), 0) << allocations.places();
+  EXPECT_FALSE(player->dead) << "still short of the beam";
+}
 
 }  // namespace
 }  // namespace vandoly
