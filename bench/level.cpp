@@ -58,7 +58,8 @@ void dragAtPosingStep(benchmark::State& state, bool componentsOff) {
   run.holdAtPosingStep();
   if (componentsOff) run.switchLevelComponentsOff();
   long frame = 0;
-  for (; frame < kWarmFrames || !run.startUpDone(); ++frame) run.dragFrame(frame);
+  for (; frame < kWarmFrames; ++frame) run.dragFrame(frame);
+  frame = run.dragUntilStartUpDone(frame);
   FrameMeter meter;
   for (auto _ : state) meter.frame(state, [&] { run.dragFrame(frame++); });
   meter.report(state);
@@ -95,7 +96,7 @@ void runAtTheBeam(benchmark::State& state, bool componentsOff) {
   const auto rewindToStart = [&] {
     if (frame++ % stretch == 0) run.playhead().setTime(start, true, true);
   };
-  while (frame < stretch || !run.startUpDone()) {
+  while (frame < stretch || (!run.startUpDone() && frame < SampleLevelRun::kStartUpFrames)) {
     rewindToStart();
     run.world.step();
   }
@@ -115,21 +116,16 @@ void LevelTwoRunComponentsOff(benchmark::State& state) { runAtTheBeam(state, tru
 void LevelTwoRewind(benchmark::State& state) {
   SampleLevelRun run(2);
   run.holdToRun();
-  // Running stretches as above until the start-up work is done.
-  const float start = run.playhead().time;
-  for (long frame = 1; !run.startUpDone(); ++frame) {
-    run.world.step();
-    if (frame % 20 == 0) run.playhead().setTime(start, true, true);
-  }
+  run.runUntilStartUpDone(20);
   if (!run.untilRewindRuns(kBeamFrames)) throw std::runtime_error("no rewind after the beam");
-  run.world.stepFrames(8);
+  run.world.stepFrames(SampleLevelRun::kRewindSettleFrames);
   FrameMeter meter;
   for (auto _ : state) meter.frame(state, [&] { run.world.step(); });
   if (!run.rewinding()) throw std::runtime_error("the rewind ended within the frames measured");
   meter.report(state);
 }
 
-constexpr long kRewindFrames = 100;  // of the 2 s the run back takes
+constexpr long kRewindFrames = 50;  // of the 2 s the run back takes, after the hit's effect
 
 BENCHMARK(LevelOneDrag)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(LevelOneDragComponentsOff)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);

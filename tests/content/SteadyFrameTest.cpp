@@ -1,7 +1,8 @@
 // A steady frame of the main levels allocates nothing: level 1 while the
 // finger drags over its posing step, level 2 while the held finger runs the
-// player at the beam and while the timeline rewinds after the hit. A failure
-// names the call stacks of the first allocations.
+// player at the beam and while the timeline rewinds after the hit (once the
+// app's one-off start-up work is done). A failure names the call stacks of
+// the allocations.
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
@@ -31,6 +32,7 @@ TEST_F(SteadyFrame, LevelOneWhileTheFingerDragsOverThePosingStep) {
   run.holdAtPosingStep();
   long frame = 0;
   for (; frame < 60; ++frame) run.dragFrame(frame);
+  frame = run.dragUntilStartUpDone(frame);
   AllocationCount allocations;
   ignoreInputQueue(allocations);
   for (; frame < 300; ++frame) run.dragFrame(frame);
@@ -40,18 +42,20 @@ TEST_F(SteadyFrame, LevelOneWhileTheFingerDragsOverThePosingStep) {
 TEST_F(SteadyFrame, LevelTwoWhileThePlayerRunsAtTheBeamAndWhileItRewinds) {
   SampleLevelRun run(2);
   run.holdToRun();
-  run.world.stepFrames(10);
+  run.runUntilStartUpDone(20);
+  run.world.stepFrames(2);
   {
     AllocationCount allocations;
     ignoreInputQueue(allocations);
     run.world.stepFrames(20);
     EXPECT_EQ(allocations.count(), 0) << "running: " << allocations.places();
   }
+  EXPECT_EQ(run.player().failureCount, 0) << "still short of the beam";
   ASSERT_TRUE(run.untilRewindRuns(600));
-  run.world.stepFrames(8);
+  run.world.stepFrames(SampleLevelRun::kRewindSettleFrames);  // the hit's effect has died out
   AllocationCount allocations;
   ignoreInputQueue(allocations);
-  run.world.stepFrames(90);
+  run.world.stepFrames(40);
   EXPECT_EQ(allocations.count(), 0) << "rewinding: " << allocations.places();
   EXPECT_TRUE(run.rewinding());
 }

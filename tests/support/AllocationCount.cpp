@@ -108,9 +108,9 @@ bool AllocationCount::isIgnored(const Stack& stack) const {
   return false;
 }
 
-void AllocationCount::ignore(std::string function) {
+void AllocationCount::ignore(const char* function) {
   Paused paused;
-  ignored_.push_back(std::move(function));
+  ignored_.emplace_back(function);
 }
 
 long AllocationCount::count() const {

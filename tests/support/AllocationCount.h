@@ -26,7 +26,7 @@ class AllocationCount {
 
   // Leaves out the allocations made under `function` (part of its name as
   // the stack shows it): a known one that another change removes.
-  void ignore(std::string function);
+  void ignore(const char* function);
 
   long count() const;
   // Where the counted allocations came from: each distinct call stack (from

@@ -14,6 +14,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputSystem.h"
 #include "engine/runtime/World.h"
+#include "engine/services/AdsSimulator.h"
 #include "engine/services/AnalyticsRecorder.h"
 #include "engine/services/Application.h"
 #include "engine/services/PreferenceStore.h"
@@ -38,6 +39,9 @@ class SampleLevelRun {
   // short of its target.
   static constexpr engine::Vec2 kDragCentre{565.0f, 983.0f};
   static constexpr float kDragRadius = 30.0f;
+  static constexpr long kStartUpFrames = 1200;
+  // Frames into the rewind's run back (2 s) by which the hit's effect is gone.
+  static constexpr int kRewindSettleFrames = 60;
 
   // Main level `levelIndex` (1 is the first) in play, the start screen tapped away.
   explicit SampleLevelRun(int levelIndex) : input(world.system<engine::InputSystem>()) {
@@ -69,10 +73,13 @@ class SampleLevelRun {
       b->setEnabled(false);
   }
 
-  // The app's one-off start-up work (the ads are set up some seconds in) is
-  // done: frames watched from now on are the level's own.
-  bool startUpDone() const {
-    return QuorrelAdManager::Instance && QuorrelAdManager::Instance->interstitialAd;
+  // The app's one-off start-up work is done (the ads are set up some seconds
+  // in, and the rewarded one loads a little later): frames watched from now on are the
+  // level's own.
+  bool startUpDone() {
+    if (!QuorrelAdManager::Instance || !QuorrelAdManager::Instance->interstitialAd) return false;
+    const engine::AdsSimulator& ads = engine::AdsSimulator::of(world);
+    return ads.isRewardedAvailable();
   }
 
   // Level 1: the run goes to the posing step, and the finger comes down on a
@@ -87,6 +94,14 @@ class SampleLevelRun {
     const auto* step = level().object().getComponentInChildren<IKStepPoint>();
     if (!step || !step->touchRecognized) throw std::runtime_error("the finger is not on the posing step");
   }
+  // Drags from `frame` on until the start-up work is done; the next frame.
+  long dragUntilStartUpDone(long frame) {
+    for (const long last = frame + kStartUpFrames; !startUpDone(); ++frame) {
+      if (frame > last) throw std::runtime_error("the app's start-up work never ended");
+      dragFrame(frame);
+    }
+    return frame;
+  }
   // A turn every 4 seconds: the finger never rests.
   void dragFrame(long frame) {
     const float a = static_cast<float>(frame % 240) * (6.2831853f / 240.0f);
@@ -96,6 +111,16 @@ class SampleLevelRun {
 
   // Level 2: the finger comes down and the player runs toward the beam.
   void holdToRun() { input.touchDown(0, {540.0f, 600.0f}); }
+  // Holds the run short of the beam, the playhead back where it was every
+  // `stretch` frames, until the start-up work is done.
+  void runUntilStartUpDone(long stretch) {
+    const float start = playhead().time;
+    for (long frame = 1; !startUpDone(); ++frame) {
+      if (frame > kStartUpFrames) throw std::runtime_error("the app's start-up work never ended");
+      world.step();
+      if (frame % stretch == 0) playhead().setTime(start, true, true);
+    }
+  }
   PlayerCharacter& player() const { return *dynamic_cast<StepRunnerLevel&>(level()).player; }
   Timeline& playhead() const { return *player().updater->timeline(); }
   // The beam hits (within `frames`), the finger lets go and the rewind starts
