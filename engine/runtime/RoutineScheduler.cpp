@@ -109,6 +109,9 @@ bool Behaviour::isInvoking(const std::string& operation) const { return schedule
 // ---- RoutineScheduler ----
 
 RoutineScheduler::RoutineScheduler(World& world) : world_(world) {
+  // Room for what is kept, so keeping it never allocates.
+  spareEntries_.reserve(kKeptEntries);
+  spareWork_.reserve(kKeptWork);
   hooks_.push_back(world.addHook(FramePhase::AfterPhysicsStep, [this] {
     ++fixedSteps_;
     resumeReady(WaitKind::FixedStep);

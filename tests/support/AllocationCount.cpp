@@ -79,9 +79,7 @@ AllocationCount::AllocationCount() : stacks_(std::make_unique<Stack[]>(kKeptStac
   counting = this;
 }
 
-AllocationCount::~AllocationCount() {
-  if (counting == this) counting = nullptr;
-}
+AllocationCount::~AllocationCount() { stop(); }
 
 void AllocationCount::allocated() {
   AllocationCount* c = counting;
@@ -113,7 +111,12 @@ void AllocationCount::ignore(const char* function) {
   ignored_.emplace_back(function);
 }
 
+void AllocationCount::stop() const {
+  if (counting == this) counting = nullptr;
+}
+
 long AllocationCount::count() const {
+  stop();
   if (ignored_.empty()) return total_;
   Paused paused;
   long n = total_;
@@ -141,6 +144,7 @@ std::string AllocationCount::lines(const Stack& stack) const {
 }
 
 std::string AllocationCount::places() const {
+  stop();
   Paused paused;
   std::vector<std::pair<std::string, int>> seen;
   for (int i = 0; i < kept_; ++i) {

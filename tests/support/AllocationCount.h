@@ -28,6 +28,7 @@ class AllocationCount {
   // the stack shows it): a known one that another change removes.
   void ignore(const char* function);
 
+  // Reading the count or the places ends the stretch counted.
   long count() const;
   // Where the counted allocations came from: each distinct call stack (from
   // the allocating call out to the test), how many times, the first few.
@@ -46,6 +47,7 @@ class AllocationCount {
     int depth = 0;
   };
 
+  void stop() const;
   bool isIgnored(const Stack& stack) const;
   // The stack's lines from the allocating call to the test's body.
   std::string lines(const Stack& stack) const;

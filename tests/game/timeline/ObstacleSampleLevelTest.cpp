@@ -143,11 +143,15 @@ INSTANTIATE_TEST_SUITE_P(SliderScreen, ObstacleSampleEarlyResume,
                                            EarlyResumeCase{"ObstacleSampleLateResume.txt", true}));
 
 TEST_F(ObstacleSampleLevel, ASteadyFrameOfTheRunAtTheBeamAllocatesNothing) {
+  auto* guard = level->object().getComponentInChildren<EnemyCharacter>();
+  ASSERT_NE(guard, nullptr);
   play("ObstacleSampleRetry.txt");
-  stepFrames(20);
+  // From the guard's first frames on (its path is prepared on first use).
+  ASSERT_GT(stepUntil([&] { return guard->timeline()->getGlobalTime() > 0.0f; }, 120), 0);
+  stepFrames(2);
   engine::testing::AllocationCount allocations;
   allocations.ignore("InputSystem::beginFrame");  // the input system's own frame-start queue
-  stepFrames(15);
+  stepFrames(8);
   EXPECT_EQ(allocations.count(), 0) << allocations.places();
   EXPECT_FALSE(player->dead) << "still short of the beam";
 }
