@@ -74,8 +74,8 @@ class SampleLevelRun {
   }
 
   // The app's one-off start-up work is done (the ads are set up some seconds
-  // in, and the rewarded one loads a little later): frames watched from now on are the
-  // level's own.
+  // in, and the rewarded one loads a little later): the frames watched from
+  // now on are the level's own.
   bool startUpDone() {
     if (!QuorrelAdManager::Instance || !QuorrelAdManager::Instance->interstitialAd) return false;
     const engine::AdsSimulator& ads = engine::AdsSimulator::of(world);
