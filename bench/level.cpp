@@ -1,130 +1,143 @@
-// Level 1 of the sample content as the app plays it (the loader, "Game", the
-// start screen tapped away), one frame per iteration while the finger drags
-// in a slow circle over the level's posing step: logic, animation, IK,
-// physics and UI together, 1,000 frames. The baseline is the same scene with
-// every behaviour of the level switched off, so the ratio is what the level's
-// own components add to the frame. "budget" is the frame's share of 16.7 ms;
-// "allocs" counts heap allocations per frame once the drag is under way.
+// The sample levels as the app plays them (the loader, "Game", the start
+// screen tapped away), one frame per iteration: level 1 while the finger
+// drags in a slow circle over its posing step (logic, animation, IK, physics
+// and UI together), level 2 while the held finger runs the player at the beam
+// and while the timeline rewinds after the hit. Each baseline is the same
+// scene with every behaviour of the level switched off, so the ratio is what
+// the level's own components add to the frame. "budget" is the frame's share
+// of 16.7 ms; "allocs" counts heap allocations per frame once warm. Only the
+// frames are timed and counted, not the resets between stretches.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cmath>
 #include <stdexcept>
 
 #include "bench/support/AllocationCount.h"
 #include "bench/support/Ratios.h"
-#include "engine/content/ContentFiles.h"
-#include "engine/content/LayerTable.h"
-#include "engine/content/SceneLoader.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/SceneObject.h"
-#include "engine/input/InputSystem.h"
-#include "engine/runtime/World.h"
-#include "engine/services/AnalyticsRecorder.h"
-#include "engine/services/Application.h"
-#include "engine/services/PreferenceStore.h"
-#include "game/common/TransformUtils.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/Level.h"
-#include "game/posing/IKStepPoint.h"
-#include "game/ui/UITransition.h"
+#include "tests/support/SampleLevelRun.h"
 
 namespace {
 
-using engine::Vec2;
-using vandoly::GameManager;
+using vandoly::testing::SampleLevelRun;
 
-constexpr long kFrames = 1000;
 constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
-// Where the right hand's guide point of the step shows (the shipped script
-// grabs it there); the circle around it keeps the pose short of its target.
-const Vec2 kDragCentre{565.0f, 983.0f};
-constexpr float kDragRadius = 30.0f;
+constexpr long kWarmFrames = 60;
+constexpr int kBeamFrames = 600;  // the beam hits well within 10 s of running
 
-// The app's start on the sample content, up to level 1 held at its IK step
-// with the finger down on a guide point.
-struct LevelOneInPlay {
-  engine::World world;
-  engine::InputSystem& input;
-
-  LevelOneInPlay() : input(world.system<engine::InputSystem>()) {
-    engine::ContentFiles::setRoot(VANDOLY_SOURCE_DIR "/content");
-    engine::Preferences::use(engine::PreferenceStore::inMemory());
-    engine::Application::setPlaying(true);
-    engine::LayerTable::load();
-    engine::AnalyticsRecorder::of(world).settings.remoteConfigFile = VANDOLY_SOURCE_DIR "/content/remote-config.json";
-    world.createScene("Boot");
-    engine::SceneLoader::loadScene("Loader");
-    GameManager& manager = untilStartScreen();
-    input.touchDown(0, {540.0f, 960.0f});
-    world.stepFrames(2);
-    input.touchUp(0);
-    world.stepFrames(2);
-    if (manager.level.get() == nullptr) throw std::runtime_error("level 1 is not in play");
-    input.touchDown(0, {540.0f, 600.0f});  // the run goes to the step and shows its guide points
-    world.stepFrames(100);
-    input.touchUp(0);
-    world.stepFrames(5);
-    input.touchDown(0, kDragCentre);
-    world.stepFrames(2);
-    const auto* step = manager.level->object().getComponentInChildren<vandoly::IKStepPoint>();
-    if (!step || !step->touchRecognized) throw std::runtime_error("the finger is not on the posing step");
-  }
-  ~LevelOneInPlay() { engine::Preferences::close(); }
-
-  GameManager& untilStartScreen() {
-    for (int frame = 0; frame < 1200; ++frame) {
-      world.step();
-      GameManager* manager = GameManager::Instance.get();
-      if (manager && manager->level && manager->ui && !manager->isLevelChangeRunning() &&
-          !vandoly::TransformUtils::findInScene<vandoly::UITransition>(1))
-        return *manager;
-    }
-    throw std::runtime_error("the start screen never came");
+// Times and counts one frame at a time.
+class FrameMeter {
+ public:
+  template <typename Frame>
+  void frame(benchmark::State& state, Frame&& run) {
+    const long allocationsBefore = bench::allocationCount();
+    bench::traceAllocations(true);
+    const auto started = std::chrono::steady_clock::now();
+    run();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+    bench::traceAllocations(false);
+    allocations_ += bench::allocationCount() - allocationsBefore;
+    seconds_ += took.count();
+    state.SetIterationTime(took.count());
   }
 
-  void switchLevelComponentsOff() {
-    for (engine::Behaviour* b : GameManager::Instance->level->object().getComponentsInChildren<engine::Behaviour>(true))
-      b->setEnabled(false);
+  void report(benchmark::State& state) const {
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["budget"] = seconds_ / frames / kFrameBudgetSeconds;
+    state.counters["allocs"] = static_cast<double>(allocations_) / frames;
   }
 
-  // A circle a turn every 4 seconds: the finger never rests.
-  void dragFrame(long frame) {
-    const float a = static_cast<float>(frame % 240) * (6.2831853f / 240.0f);
-    input.touchMove(0, kDragCentre + kDragRadius * Vec2(std::cos(a), std::sin(a)));
-    world.step();
-  }
+ private:
+  double seconds_ = 0.0;
+  long allocations_ = 0;
 };
 
-void runFrames(benchmark::State& state, LevelOneInPlay& scene) {
-  for (long f = 0; f < 60; ++f) scene.dragFrame(f);  // steady state before counting
-  long frame = 60;
-  const long allocationsBefore = bench::allocationCount();
-  const auto started = std::chrono::steady_clock::now();
-  for (auto _ : state) scene.dragFrame(frame++);
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-  state.counters["budget"] = took.count() / static_cast<double>(state.iterations()) / kFrameBudgetSeconds;
-  state.counters["allocs"] =
-      benchmark::Counter(static_cast<double>(bench::allocationCount() - allocationsBefore),
-                         benchmark::Counter::kAvgIterations);
+// ---- level 1: the drag at the posing step ----
+
+void dragAtPosingStep(benchmark::State& state, bool componentsOff) {
+  SampleLevelRun run(1);
+  run.holdAtPosingStep();
+  if (componentsOff) run.switchLevelComponentsOff();
+  long frame = 0;
+  for (; frame < kWarmFrames; ++frame) run.dragFrame(frame);
+  frame = run.dragUntilStartUpDone(frame);
+  FrameMeter meter;
+  for (auto _ : state) meter.frame(state, [&] { run.dragFrame(frame++); });
+  meter.report(state);
 }
 
-void LevelOneDrag(benchmark::State& state) {
-  LevelOneInPlay scene;
-  runFrames(state, scene);
+void LevelOneDrag(benchmark::State& state) { dragAtPosingStep(state, false); }
+void LevelOneDragComponentsOff(benchmark::State& state) { dragAtPosingStep(state, true); }
+
+// ---- level 2: the run at the beam, and the rewind ----
+
+// Frames from the finger coming down on level 2 to the beam's hit.
+int framesUntilTheBeamHits() {
+  SampleLevelRun probe(2);
+  probe.holdToRun();
+  for (int frame = 1; frame <= kBeamFrames; ++frame) {
+    probe.world.step();
+    if (probe.player().failureCount > 0) return frame;
+  }
+  throw std::runtime_error("the beam never hit the player");
 }
 
-void LevelOneDragComponentsOff(benchmark::State& state) {
-  LevelOneInPlay scene;
-  scene.switchLevelComponentsOff();
-  runFrames(state, scene);
+// The held finger runs the player toward the beam; short of the hit, the
+// playhead goes back to where the stretch started, untimed.
+void runAtTheBeam(benchmark::State& state, bool componentsOff) {
+  const int hitFrame = framesUntilTheBeamHits();
+  const long stretch = hitFrame - 20 - 10;
+  if (stretch < 10) throw std::runtime_error("the beam hits too soon for a stretch of running");
+  SampleLevelRun run(2);
+  run.holdToRun();
+  run.world.stepFrames(10);
+  const float start = run.playhead().time;
+  if (componentsOff) run.switchLevelComponentsOff();
+  long frame = 0;
+  const auto rewindToStart = [&] {
+    if (frame++ % stretch == 0) run.playhead().setTime(start, true, true);
+  };
+  while (frame < stretch || (!run.startUpDone() && frame < SampleLevelRun::kStartUpFrames)) {
+    rewindToStart();
+    run.world.step();
+  }
+  FrameMeter meter;
+  for (auto _ : state) {
+    rewindToStart();
+    meter.frame(state, [&] { run.world.step(); });
+  }
+  if (run.player().failureCount > 0) throw std::runtime_error("the beam hit during the run");
+  meter.report(state);
 }
 
-BENCHMARK(LevelOneDrag)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
-BENCHMARK(LevelOneDragComponentsOff)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+void LevelTwoRun(benchmark::State& state) { runAtTheBeam(state, false); }
+void LevelTwoRunComponentsOff(benchmark::State& state) { runAtTheBeam(state, true); }
+
+// The frames of one rewind's run back, after its first few.
+void LevelTwoRewind(benchmark::State& state) {
+  SampleLevelRun run(2);
+  run.holdToRun();
+  run.runUntilStartUpDone(20);
+  if (!run.untilRewindRuns(kBeamFrames)) throw std::runtime_error("no rewind after the beam");
+  run.world.stepFrames(SampleLevelRun::kRewindSettleFrames);
+  FrameMeter meter;
+  for (auto _ : state) meter.frame(state, [&] { run.world.step(); });
+  if (!run.rewinding()) throw std::runtime_error("the rewind ended within the frames measured");
+  meter.report(state);
+}
+
+constexpr long kRewindFrames = 50;  // of the 2 s the run back takes, after the hit's effect
+
+BENCHMARK(LevelOneDrag)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(LevelOneDragComponentsOff)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(LevelTwoRun)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(LevelTwoRunComponentsOff)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(LevelTwoRewind)->Iterations(kRewindFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return bench::runWithRatios(argc, argv, {{"LevelOneDrag", "LevelOneDragComponentsOff"}});
+  return bench::runWithRatios(argc, argv,
+                              {{"LevelOneDrag", "LevelOneDragComponentsOff"},
+                               {"LevelTwoRun", "LevelTwoRunComponentsOff"},
+                               {"LevelTwoRewind", "LevelTwoRunComponentsOff"}});
 }

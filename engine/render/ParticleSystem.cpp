@@ -97,9 +97,15 @@ bool ParticleSystem::isAlive(bool withChildren) const {
     return p.count_ > 0 || (p.state_ == State::Playing && (p.main.loop || p.cycleTime_ < p.main.duration));
   };
   if (!withChildren) return aliveSelf(*this);
-  for (ParticleSystem* p : object().getComponentsInChildren<ParticleSystem>(true))
-    if (aliveSelf(*p)) return true;
-  return false;
+  // Walked in place: an effect asks this every frame until it has died out.
+  const auto anyBelow = [&aliveSelf](const auto& self, const SceneObject& o) -> bool {
+    for (const auto& c : o.components())
+      if (auto* p = dynamic_cast<const ParticleSystem*>(c.get()); p && aliveSelf(*p)) return true;
+    for (const auto& child : o.children())
+      if (self(self, *child)) return true;
+    return false;
+  };
+  return anyBelow(anyBelow, object());
 }
 
 void ParticleSystem::onActivate() {

@@ -21,6 +21,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/runtime/RoutineFramePool.h"
 
 namespace engine {
 
@@ -32,6 +33,10 @@ class Routine {
   struct promise_type {
     RoutineEntry* entry = nullptr;
     std::coroutine_handle<> parent;  // the routine awaiting this one, if nested
+
+    // Frames come from the pool: routines started every frame reuse them.
+    static void* operator new(std::size_t size) { return RoutineFramePool::allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { RoutineFramePool::release(frame, size); }
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -68,7 +73,8 @@ class Routine {
   Handle handle_;
 };
 
-// Names one started routine; empty when the start was refused.
+// Names one started routine; empty when the start was refused. The
+// scheduler reuses entries, so a handle also keeps its routine's id.
 class RoutineHandle {
  public:
   RoutineHandle() = default;
@@ -95,6 +101,7 @@ struct WaitRequest {
   float seconds = 0.0f;
   std::function<bool()> condition;
   std::weak_ptr<RoutineEntry> other;
+  long otherId = 0;
 };
 
 // The awaitable behind every wait.

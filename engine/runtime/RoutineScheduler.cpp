@@ -12,6 +12,15 @@ namespace {
 RoutineScheduler& scheduler() { return World::running("Routines").system<RoutineScheduler>(); }
 
 constexpr double kTimeTolerance = 1e-6;
+// What the scheduler keeps for reuse at most: entries of ended routines and
+// the work lists of objects whose routines and calls have all ended.
+constexpr size_t kKeptEntries = 1024;
+constexpr size_t kKeptWork = 256;
+
+// The entry a handle or a wait names, while it is still that routine's.
+RoutineEntry* sameRoutine(const std::shared_ptr<RoutineEntry>& e, long id) {
+  return e && e->id == id ? e.get() : nullptr;
+}
 
 }  // namespace
 
@@ -54,12 +63,12 @@ void Routine::promise_type::unhandled_exception() {
 }
 
 bool RoutineHandle::isRunning() const {
-  auto e = entry_.lock();
+  const RoutineEntry* e = sameRoutine(entry_.lock(), id_);
   return e && !e->done;
 }
 
 void RoutineHandle::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-  WaitAwaiter{WaitRequest{WaitKind::OtherRoutine, 0.0f, {}, entry_}}.await_suspend(h);
+  WaitAwaiter{WaitRequest{WaitKind::OtherRoutine, 0.0f, {}, entry_, id_}}.await_suspend(h);
 }
 
 void WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
@@ -100,6 +109,9 @@ bool Behaviour::isInvoking(const std::string& operation) const { return schedule
 // ---- RoutineScheduler ----
 
 RoutineScheduler::RoutineScheduler(World& world) : world_(world) {
+  // Room for what is kept, so keeping it never allocates.
+  spareEntries_.reserve(kKeptEntries);
+  spareWork_.reserve(kKeptWork);
   hooks_.push_back(world.addHook(FramePhase::AfterPhysicsStep, [this] {
     ++fixedSteps_;
     resumeReady(WaitKind::FixedStep);
@@ -129,7 +141,14 @@ RoutineHandle RoutineScheduler::start(Behaviour& owner, Routine routine) {
     Log::error("Routine not started: the object \"" + object.name() + "\" is inactive");
     return {};
   }
-  auto entry = std::make_shared<RoutineEntry>();
+  std::shared_ptr<RoutineEntry> entry;
+  if (spareEntries_.empty()) {
+    entry = std::make_shared<RoutineEntry>();
+  } else {
+    entry = std::move(spareEntries_.back());
+    spareEntries_.pop_back();
+    *entry = RoutineEntry{};
+  }
   entry->scheduler = this;
   entry->id = nextId_++;
   entry->owner = &owner;
@@ -139,7 +158,7 @@ RoutineHandle RoutineScheduler::start(Behaviour& owner, Routine routine) {
   entry->root.promise().entry = entry.get();
   entry->leaf = entry->root;
   entries_.push_back(entry);
-  work_[&object].routines.push_back(entry.get());
+  workFor(object).routines.push_back(entry.get());
   owner.scheduledWork_ = true;
   RoutineHandle handle(entry, entry->id);
   resume(*entry);
@@ -147,7 +166,7 @@ RoutineHandle RoutineScheduler::start(Behaviour& owner, Routine routine) {
 }
 
 void RoutineScheduler::stop(const RoutineHandle& handle) {
-  if (auto e = handle.entry_.lock()) finish(*e);
+  if (RoutineEntry* e = sameRoutine(handle.entry_.lock(), handle.id_)) finish(*e);
 }
 
 void RoutineScheduler::stopAll(const Behaviour& owner) {
@@ -190,7 +209,7 @@ bool RoutineScheduler::waitSatisfied(const RoutineEntry& e, WaitKind phaseKind) 
   const Clock& c = world_.clock();
   const WaitRequest& w = e.wait;
   if (w.kind == WaitKind::OtherRoutine) {
-    auto other = w.other.lock();
+    const RoutineEntry* other = sameRoutine(w.other.lock(), w.otherId);
     return !other || other->done;
   }
   if (w.kind != phaseKind && !(phaseKind == WaitKind::Frame && (w.kind == WaitKind::ScaledSeconds ||
@@ -240,7 +259,17 @@ void RoutineScheduler::prune() {
     if (e->done) tidy(e->ownerObject);
   for (auto& c : calls_)
     if (c->dead()) tidy(c->ownerObject);
-  std::erase_if(entries_, [](auto& e) { return e->done; });
+  size_t kept = 0;
+  for (std::shared_ptr<RoutineEntry>& e : entries_) {
+    if (!e->done) {
+      entries_[kept++] = std::move(e);
+    } else if (spareEntries_.size() < kKeptEntries) {
+      *e = RoutineEntry{};  // lets go of the wait's condition and the owner now
+      e->done = true;       // what a stale handle still reaching it reads
+      spareEntries_.push_back(std::move(e));
+    }
+  }
+  entries_.resize(kept);
   std::erase_if(calls_, [](auto& c) { return c->dead(); });
 }
 
@@ -251,14 +280,27 @@ void RoutineScheduler::tidy(const SceneObject* object) {
   work.tidiedRound = pruneRound_;
   std::erase_if(work.routines, [](const RoutineEntry* e) { return e->done; });
   std::erase_if(work.calls, [](const DelayedCall* c) { return c->dead(); });
-  if (work.routines.empty() && work.calls.empty()) work_.erase(it);
+  if (!work.routines.empty() || !work.calls.empty()) return;
+  // Kept with its lists' room for the next object that starts something.
+  if (spareWork_.size() < kKeptWork) spareWork_.push_back(work_.extract(it));
+  else work_.erase(it);
+}
+
+RoutineScheduler::OwnerWork& RoutineScheduler::workFor(const SceneObject& object) {
+  if (auto it = work_.find(&object); it != work_.end()) return it->second;
+  if (spareWork_.empty()) return work_[&object];
+  auto node = std::move(spareWork_.back());
+  spareWork_.pop_back();
+  node.key() = &object;
+  node.mapped().tidiedRound = 0;
+  return work_.insert(std::move(node)).position->second;
 }
 
 void RoutineScheduler::invoke(Behaviour& owner, std::string name, std::function<void()> fn, float delay, float rate) {
   calls_.push_back(std::make_unique<DelayedCall>(DelayedCall{&owner, &owner.object(), &owner, std::move(name),
                                                              std::move(fn),
                                                              world_.clock().time + std::max(0.0f, delay), rate}));
-  work_[&owner.object()].calls.push_back(calls_.back().get());
+  workFor(owner.object()).calls.push_back(calls_.back().get());
   owner.scheduledWork_ = true;
 }
 

@@ -79,6 +79,8 @@ class RoutineScheduler : public WorldSystem {
   // The component is a behaviour that has ever started a routine or a call.
   static bool hasScheduled(const Component& c);
   const OwnerWork* workOf(const SceneObject& object) const;
+  // The object's work, made (from a kept one when there is one) if it has none.
+  OwnerWork& workFor(const SceneObject& object);
   // Ends the object's routines (only those of `component` when given);
   // returns the object's work, if any.
   OwnerWork* finishOwnedBy(const SceneObject& object, const Component* component);
@@ -96,7 +98,11 @@ class RoutineScheduler : public WorldSystem {
   World& world_;
   std::vector<std::shared_ptr<RoutineEntry>> entries_;
   std::vector<std::unique_ptr<DelayedCall>> calls_;  // boxed: the work lists point at them
-  std::unordered_map<const SceneObject*, OwnerWork> work_;
+  using WorkMap = std::unordered_map<const SceneObject*, OwnerWork>;
+  WorkMap work_;
+  // Reused so that routines started every frame allocate nothing once warm.
+  std::vector<std::shared_ptr<RoutineEntry>> spareEntries_;
+  std::vector<WorkMap::node_type> spareWork_;
   long pruneRound_ = 0;
   long nextId_ = 1;
   long fixedSteps_ = 0;

@@ -123,8 +123,10 @@ void EventSystem::process() {
 
 void EventSystem::processTouches() {
   // A copy: handlers may script more input, which lands next frame anyway.
-  const std::vector<Touch> touches = input_.touches();
-  for (const Touch& touch : touches) {
+  // Copied into a kept buffer, which has room for the fingers after the
+  // first frames.
+  touches_ = input_.touches();
+  for (const Touch& touch : touches_) {
     PointerEventData& data = pointers_[touch.fingerId];
     data.pointerId = touch.fingerId;
     data.position = touch.position;

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/input/Touch.h"
 #include "engine/runtime/LiveList.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/PointerEventData.h"
@@ -95,6 +96,7 @@ class EventSystem : public WorldSystem {
   LiveList<Canvas> canvases_;
   UiRaycaster raycaster_;
   std::map<int, PointerEventData> pointers_;
+  std::vector<Touch> touches_;  // this frame's, as processTouches walks them
   Ref<SceneObject> selected_;
 };
 

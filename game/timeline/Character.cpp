@@ -22,28 +22,34 @@
 namespace vandoly {
 namespace {
 
-// The family's behaviours on the character's object, then on its sequence's;
-// a composite of the family is left out, and so is anything collected twice.
-template <typename Behaviour, typename Composite>
-std::vector<Behaviour*> collect(const Character& c) {
-  std::vector<Behaviour*> found;
-  const auto add = [&found](const engine::SceneObject& o) {
-    for (Behaviour* b : o.getComponents<Behaviour>())
-      if (!dynamic_cast<Composite*>(b) && std::find(found.begin(), found.end(), b) == found.end()) found.push_back(b);
+// Each of the family's behaviours on the character's object, then on its
+// sequence's (unless that is the same object); a composite of the family is
+// left out. Looked up on every time change of a dead player's timeline, so
+// it walks the components in place rather than collecting them.
+template <typename Behaviour, typename Composite, typename Visit>
+void forEachOfFamily(const Character& c, Visit&& visit) {
+  const auto walk = [&visit](const engine::SceneObject& o) {
+    for (const auto& component : o.components())
+      if (auto* b = dynamic_cast<Behaviour*>(component.get()); b && !dynamic_cast<Composite*>(b)) visit(b);
   };
-  add(c.object());
-  if (StepSequence* s = c.sequence()) add(s->object());
-  return found;
+  walk(c.object());
+  if (StepSequence* s = c.sequence(); s && &s->object() != &c.object()) walk(s->object());
 }
 
 template <typename Behaviour, typename Composite>
 Behaviour* lookUp(Character& c, Behaviour* (Character::*makeDefault)()) {
-  std::vector<Behaviour*> found = collect<Behaviour, Composite>(c);
-  if (found.empty()) return (c.*makeDefault)();
-  if (found.size() == 1) return found.front();
+  Behaviour* first = nullptr;
+  int count = 0;
+  forEachOfFamily<Behaviour, Composite>(c, [&](Behaviour* b) {
+    if (!first) first = b;
+    ++count;
+  });
+  if (count == 0) return (c.*makeDefault)();
+  if (count == 1) return first;
   Composite* composite = c.object().getComponent<Composite>();
   if (!composite) composite = c.object().addComponent<Composite>();
-  composite->behaviours.assign(found.begin(), found.end());
+  composite->behaviours.clear();
+  forEachOfFamily<Behaviour, Composite>(c, [&](Behaviour* b) { composite->behaviours.emplace_back(b); });
   return composite;
 }
 

@@ -67,8 +67,8 @@ Step* StepSequence::getFirstStep() {
   return nullptr;
 }
 
-std::vector<Step*> StepSequence::chainFrom(Step* first, bool reportLoop) const {
-  std::vector<Step*> chain;
+void StepSequence::chainFrom(Step* first, bool reportLoop, std::vector<Step*>& chain) const {
+  chain.clear();
   for (Step* step = first; step;) {
     if (std::find(chain.begin(), chain.end(), step) != chain.end()) {
       if (reportLoop)
@@ -80,18 +80,21 @@ std::vector<Step*> StepSequence::chainFrom(Step* first, bool reportLoop) const {
     chain.push_back(step);
     step = step->outgoing.empty() ? nullptr : step->outgoing.front().get();
   }
-  return chain;
 }
 
-std::vector<Step*> StepSequence::chainFromFirstStep() const {
-  return chainFrom(TransformUtils::find<Step>(&transform()), false);
+const std::vector<Step*>& StepSequence::chainFromFirstStep() const {
+  chainFrom(TransformUtils::find<Step>(&transform()), false, chain_);
+  return chain_;
 }
 
 std::vector<Step*> StepSequence::getSteps() {
   Step* first = getFirstStep();
   if (!first) return {};
-  if (!first->outgoing.empty()) return chainFrom(first, true);
   std::vector<Step*> steps;
+  if (!first->outgoing.empty()) {
+    chainFrom(first, true, steps);
+    return steps;
+  }
   TransformUtils::findAll<Step>(transform(), steps);
   for (size_t i = 0; i < steps.size(); ++i) {
     Step* following = i + 1 < steps.size() ? steps[i + 1] : nullptr;

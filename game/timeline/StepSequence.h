@@ -46,8 +46,10 @@ class StepSequence : public engine::Behaviour {
   float getDuration() const { return duration; }
   engine::Animator* getAnimator();
   // The chain as it stands: from the first active step below the sequence
-  // along the first `outgoing` links, without relinking.
-  std::vector<Step*> chainFromFirstStep() const;
+  // along the first `outgoing` links, without relinking. The timeline walks
+  // it every frame, so it is built in a buffer the sequence keeps: valid
+  // until the next call.
+  const std::vector<Step*>& chainFromFirstStep() const;
 
   // Step points of the chain, step by step in hierarchy order (depth 3 below
   // each step, active only). Each call walks the hierarchy.
@@ -81,8 +83,8 @@ class StepSequence : public engine::Behaviour {
   Step& addStep();
 
  private:
-  // The steps from `first` along the first `outgoing` links.
-  std::vector<Step*> chainFrom(Step* first, bool reportLoop) const;
+  // The steps from `first` along the first `outgoing` links, into `chain`.
+  void chainFrom(Step* first, bool reportLoop, std::vector<Step*>& chain) const;
   template <typename Point>
   std::vector<Point*> stepPointsOfChain();
 
@@ -90,6 +92,7 @@ class StepSequence : public engine::Behaviour {
   std::vector<engine::Ref<CameraStepPoint>> cameraStepPoints_;
   std::vector<engine::Ref<CustomBehaviorStepPoint>> customBehaviorStepPoints_;
   std::vector<engine::Ref<DraggableStepPoint>> draggableStepPoints_;
+  mutable std::vector<Step*> chain_;  // chainFromFirstStep's buffer
 };
 
 }  // namespace vandoly

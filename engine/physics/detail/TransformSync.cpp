@@ -162,7 +162,12 @@ void pullTransforms(Simulation& sim) {
     if (moved || (!rb->isKinematic() && s.body->isActive())) writes.emplace_back(rb->transform().depth(), rb);
   }
   // A parent written after its child would carry the child off its place.
-  std::stable_sort(writes.begin(), writes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Sorted stably in place (an insertion sort: the bodies mostly come in
+  // hierarchy order already), as a stable sort would take a buffer from the
+  // heap on every step.
+  const auto shallower = [](const auto& a, const auto& b) { return a.first < b.first; };
+  for (auto it = writes.begin(); it != writes.end(); ++it)
+    std::rotate(std::upper_bound(writes.begin(), it, *it, shallower), it, it + 1);
   for (const auto& [depth, body] : writes) {
     BodyState& s = *body->simulationState();
     const btTransform frame = s.objectFrame();

@@ -5,6 +5,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/runtime/RoutineScheduler.h"
+#include "tests/support/AllocationCount.h"
 #include "tests/support/WorldTest.h"
 
 namespace engine {
@@ -57,6 +58,17 @@ class Runner : public Behaviour {
   }
 
   void ping() { events.push_back("ping"); }
+
+  int steps = 0;
+  Routine oneFrame() {
+    ++steps;
+    co_await nextFrame();
+    ++steps;
+  }
+  Routine twoFramesNested() {
+    co_await oneFrame();
+    co_await oneFrame();
+  }
 };
 
 const TypeRegistration<Runner, Behaviour> runnerType("RoutineRunner", [](auto& t) { t.operation("ping", &Runner::ping); });
@@ -270,6 +282,46 @@ TEST_F(RoutineTest, DelayedCallsByFunctionAndByName) {
   r.cancelInvoke();
   stepSeconds(1.0f);
   EXPECT_EQ(repeats, 4);
+}
+
+TEST_F(RoutineTest, RoutinesStartedEveryFrameAllocateNothingOnceWarm) {
+  // Routines that last a frame or two, on objects whose routines all end now
+  // and then, as a level's per-move routines do.
+  Runner& other = *makeObject("other").addComponent<Runner>();
+  auto frame = [&](int n) {
+    runner().startRoutine(runner().oneFrame());
+    if (n % 3 == 0) other.startRoutine(other.twoFramesNested());
+    stepFrames(1);
+  };
+  for (int n = 0; n < 10; ++n) frame(n);
+  {
+    testing::AllocationCount allocations;
+    for (int n = 10; n < 70; ++n) frame(n);
+    EXPECT_EQ(allocations.count(), 0) << allocations.places();
+  }
+  EXPECT_EQ(runner().steps, 2 * 70) << "each ran both halves, a frame apart";
+  EXPECT_EQ(other.steps, 4 * 24 - 1) << "the last one is a frame short of its end";
+}
+
+TEST_F(RoutineTest, AHandleOfAnEndedRoutineStaysEndedWhenItsEntryIsReused) {
+  RoutineHandle ended = runner().startRoutine(runner().oneFrame());
+  stepFrames(2);  // ended, and its entry kept for reuse
+  RoutineHandle running = runner().startRoutine(runner().forever());
+  EXPECT_FALSE(ended.isRunning());
+  EXPECT_TRUE(running.isRunning());
+  runner().stopRoutine(ended);
+  EXPECT_TRUE(running.isRunning()) << "stopping the ended one leaves the new one alone";
+  struct Local {
+    static Routine after(RoutineHandle h, int& frame) {
+      co_await h;
+      frame = Time::frameCount();
+    }
+  };
+  int resumedAt = -1;
+  runner().startRoutine(Local::after(ended, resumedAt));
+  EXPECT_EQ(resumedAt, Time::frameCount()) << "awaiting the ended one goes on at once";
+  runner().stopRoutine(running);
+  EXPECT_FALSE(running.isRunning());
 }
 
 }  // namespace

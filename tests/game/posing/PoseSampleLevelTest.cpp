@@ -42,6 +42,7 @@
 #include "tests/game/posing/HookRecorder.h"
 #include "tests/game/timeline/StepLevelFixture.h"
 #include "tests/game/timeline/StickFigureScene.h"
+#include "tests/support/AllocationCount.h"
 
 namespace vandoly {
 namespace {
@@ -337,6 +338,18 @@ TEST_F(PoseSampleLevelTest, ForcedCompletionRetriesUntilTheInputsExistAndComplet
   stepUntil([&] { return !point->isActive(); }, 60);
   EXPECT_FALSE(point->isActive());
   for (const auto& p : point->guidePoints) EXPECT_TRUE(p->autocompleted) << p->object().name();
+}
+
+TEST_F(PoseSampleLevelTest, ASteadyFrameOfThePoseUnderTheFingerAllocatesNothing) {
+  ASSERT_NE(point, nullptr);
+  playScript();
+  stepUntil([&] { return point->slidersCreated; }, 200);
+  ASSERT_TRUE(point->slidersCreated);
+  stepSeconds(0.3f);
+  engine::testing::AllocationCount allocations;
+  stepFrames(10);
+  EXPECT_EQ(allocations.count(), 0) << allocations.places();
+  EXPECT_FALSE(point->guidePoints[1]->autocompleted) << "the finger is still posing";
 }
 
 }  // namespace

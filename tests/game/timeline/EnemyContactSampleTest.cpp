@@ -29,6 +29,7 @@
 #include "game/ui/ToastMessageUI.h"
 #include "tests/game/timeline/StepLevelFixture.h"
 #include "tests/game/timeline/StickFigureScene.h"
+#include "tests/support/AllocationCount.h"
 
 namespace vandoly {
 namespace {
@@ -155,6 +156,18 @@ TEST_F(EnemyContactSample, HeldAtAnIkStepForTheFirstEnemyTheSecondWaitsAndTheFir
   EXPECT_FLOAT_EQ(first->timeScale, EnemyTimelineUpdater::kTimeScaleBesideMultiPointIkStep);
   const float crawled = (first->timeline()->time - firstBefore) * first->timeline()->sequenceDuration();
   EXPECT_NEAR(crawled, 0.05f * 30.0f / 60.0f, 0.002f) << "seconds of its own sequence in half a second";
+}
+
+TEST_F(EnemyContactSample, ASteadyFrameOfTheEnemysRunAllocatesNothing) {
+  load(false);
+  play();
+  stepUntil([&] { return enemyObject->activeSelf(); }, 90);
+  ASSERT_TRUE(enemyObject->activeSelf());
+  stepFrames(3);
+  engine::testing::AllocationCount allocations;
+  stepFrames(10);
+  EXPECT_EQ(allocations.count(), 0) << allocations.places();
+  EXPECT_FALSE(enemy->dead) << "still short of the contact";
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "game/ui/DoubleTapRightSide.h"
 #include "tests/game/timeline/StepLevelFixture.h"
 #include "tests/game/timeline/StickFigureScene.h"
+#include "tests/support/AllocationCount.h"
 
 namespace vandoly {
 namespace {
@@ -140,6 +141,19 @@ TEST_P(ObstacleSampleEarlyResume, NoHintOutlivesTheRewindThatTheSliderScreenResu
 INSTANTIATE_TEST_SUITE_P(SliderScreen, ObstacleSampleEarlyResume,
                          ::testing::Values(EarlyResumeCase{"ObstacleSampleEarlyResume.txt", false},
                                            EarlyResumeCase{"ObstacleSampleLateResume.txt", true}));
+
+TEST_F(ObstacleSampleLevel, ASteadyFrameOfTheRunAtTheBeamAllocatesNothing) {
+  auto* guard = level->object().getComponentInChildren<EnemyCharacter>();
+  ASSERT_NE(guard, nullptr);
+  play("ObstacleSampleRetry.txt");
+  // From the guard's first frames on (its path is prepared on first use).
+  ASSERT_GT(stepUntil([&] { return guard->timeline()->getGlobalTime() > 0.0f; }, 120), 0);
+  stepFrames(2);
+  engine::testing::AllocationCount allocations;
+  stepFrames(8);
+  EXPECT_EQ(allocations.count(), 0) << allocations.places();
+  EXPECT_FALSE(player->dead) << "still short of the beam";
+}
 
 }  // namespace
 }  // namespace vandoly

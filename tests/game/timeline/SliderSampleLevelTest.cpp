@@ -24,6 +24,7 @@
 #include "game/ui/LinearSliderUI.h"
 #include "tests/game/timeline/StepLevelFixture.h"
 #include "tests/game/timeline/StickFigureScene.h"
+#include "tests/support/AllocationCount.h"
 
 namespace vandoly {
 namespace {
@@ -177,6 +178,17 @@ TEST_F(SliderSampleLevel, TheSliderSwitchDecidesWhetherTheSliderPointsLive) {
   ASSERT_NE(dormant, nullptr);
   EXPECT_FALSE(dormant->object().activeSelf());
   EXPECT_EQ(point, nullptr);
+}
+
+TEST_F(SliderSampleLevel, ASteadyFrameOfTheCreepingRunAllocatesNothing) {
+  loadLevel();
+  holdThePush();
+  stepUntil([&] { return seconds() >= kWindowStart + SliderStepPoint::kSlowDownSeconds; });
+  stepFrames(5);
+  engine::testing::AllocationCount allocations;
+  stepFrames(30);
+  EXPECT_EQ(allocations.count(), 0) << allocations.places();
+  EXPECT_TRUE(point->isActive());
 }
 
 }  // namespace
