@@ -20,7 +20,10 @@
 // Batches
 // - Writes that only make sense together (a level's next index and the gems
 //   it earned, a price paid and the item bought) go in one batch:
-//     Preferences::batch([&] { setInt("LevelIndex", 4); setInt("CurrencyCount", 450); });
+//     Preferences::batch([] {
+//       Preferences::setInt("LevelIndex", 4);
+//       Preferences::setInt("CurrencyCount", 450);
+//     });
 //   They are committed in one transaction as the outermost batch ends, so a
 //   killed process keeps all of them or none. A batch inside a batch joins
 //   the outer one; a save() inside a batch commits at the outermost end.
