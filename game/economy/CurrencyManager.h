@@ -6,8 +6,9 @@
 // killed are kept. A change that belongs with other stored writes (a price
 // and the item it buys, a claim and its reward, a level's gems and the next
 // level index) runs inside one engine::Preferences::batch with them: the
-// flush then waits for the batch's end and a kill keeps all or none. There are no change notifications: screens read the count
-// when they need it (CurrencyPanel refreshes itself every second).
+// flush then waits for the batch's end and a kill keeps all or none. There
+// are no change notifications: screens read the count when they need it
+// (CurrencyPanel refreshes itself every second).
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 

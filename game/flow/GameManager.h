@@ -22,8 +22,8 @@
 //
 // Storage: the index is written and flushed as it changes. Where a change
 // goes with other stored values (completion: the next index and the level's
-// gems; a skip bought with a reward), the caller wraps them in one
-// engine::Preferences::batch so a killed run keeps both or neither; an
+// gems; a level or item bought with gems or a reward), the caller wraps them
+// in one engine::Preferences::batch so a killed run keeps all or none; an
 // index flush inside the batch waits for its end.
 //
 // Reports: every level report (issue...) logs its line when the engine log is

@@ -4,9 +4,9 @@
 // lets the level dress it, shows the level number and then awards the gems
 // (UIComplete). The index and the gems are stored in one preference batch,
 // so a run killed as the screen opens keeps both or neither: never a level
-// counted as completed without its gems. Continue goes on to the level the index now names, without
-// a second increment; replay takes the index back first, so the replayed
-// level completes with the same index again.
+// counted as completed without its gems. Continue goes on to the level the
+// index now names, without a second increment; replay takes the index back
+// first, so the replayed level completes with the same index again.
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
