@@ -1,5 +1,6 @@
 #include "game/feedback/PlaySoundWhileEnabled.h"
 
+#include "engine/core/SceneHost.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
@@ -84,8 +85,14 @@ void PlaySoundWhileEnabled::setPlaying(bool b) {
     if (source) source->pause();
     return;
   }
-  if (source) source->resume();
-  else startSource();
+  if (!source) {
+    startSource();
+    return;
+  }
+  // Activated with its object, the source (added after this component) may
+  // not have come live yet.
+  engine::SceneHost::refreshLiveness(*source);
+  source->resume();
 }
 
 void PlaySoundWhileEnabled::startSource() {
