@@ -130,9 +130,11 @@ namespace engine {
 template <>
 struct EnumNames<vandoly::AudioManager::MusicType> {
   using E = vandoly::AudioManager::MusicType;
-  static constexpr std::array<std::pair<const char*, E>, 4> names{{{"UpliftingDance", E::UpliftingDance},
-                                                                   {"ElectroEnergy", E::ElectroEnergy},
-                                                                   {"IntelligentDrumAndBass", E::IntelligentDrumAndBass},
-                                                                   {"None", E::None}}};
+  static constexpr std::array<std::pair<const char*, E>, 4> names{{
+      {"UpliftingDance", E::UpliftingDance},
+      {"ElectroEnergy", E::ElectroEnergy},
+      {"IntelligentDrumAndBass", E::IntelligentDrumAndBass},
+      {"None", E::None},
+  }};
 };
 }  // namespace engine

@@ -47,11 +47,12 @@ void HapticBasedOnMovementVelocity::handleTouchMoved(engine::Vec2 delta) {
   if (engine::Time::time() - lastHapticHitTimestamp <= hapticHitPeriod) return;
   lastHapticHitTimestamp += hapticHitPeriod;
   if (accumulatedDistanceSinceLastHapticHit > minDistance) {
+    using C = HapticsConstants;
     const float n = speedShare(accumulatedDistanceSinceLastHapticHit);
-    const float amplitude = (hapticIntensity + n * hapticLinearIntensityRange * HapticsConstants::hapticIntensityRangeScale) *
-                            HapticsConstants::hapticIntensityScale;
-    const float frequency = (hapticSharpness + n * hapticLinearSharpnessRange * HapticsConstants::hapticSharpnessRangeScale) *
-                            HapticsConstants::hapticSharpnessScale;
+    const float amplitude =
+        (hapticIntensity + n * hapticLinearIntensityRange * C::hapticIntensityRangeScale) * C::hapticIntensityScale;
+    const float frequency =
+        (hapticSharpness + n * hapticLinearSharpnessRange * C::hapticSharpnessRangeScale) * C::hapticSharpnessScale;
     engine::Haptics::current().playEmphasis(amplitude, frequency);
   }
   accumulatedDistanceSinceLastHapticHit = 0.0f;
