@@ -14,6 +14,7 @@
 // at time scale 0).
 // Voice-over (only while FeatureFlags.voiceOver is on): "VoiceOver/" + key,
 // else "VoiceOver/Girl/" + key, on one source per host object.
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -124,3 +125,16 @@ class AudioManager : public engine::Behaviour {
 };
 
 }  // namespace vandoly
+
+namespace engine {
+template <>
+struct EnumNames<vandoly::AudioManager::MusicType> {
+  using E = vandoly::AudioManager::MusicType;
+  static constexpr std::array<std::pair<const char*, E>, 4> names{{
+      {"UpliftingDance", E::UpliftingDance},
+      {"ElectroEnergy", E::ElectroEnergy},
+      {"IntelligentDrumAndBass", E::IntelligentDrumAndBass},
+      {"None", E::None},
+  }};
+};
+}  // namespace engine

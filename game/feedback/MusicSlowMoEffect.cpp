@@ -11,6 +11,7 @@
 #include "game/timeline/RemoteSwitch.h"
 #include "game/timeline/StepRunnerLevel.h"
 #include "game/timeline/StepTimelineUpdater.h"
+#include "game/ui/AudioBarVisualization.h"
 
 namespace vandoly {
 namespace {
@@ -19,7 +20,8 @@ const engine::TypeRegistration<MusicSlowMoEffect, engine::Behaviour> registratio
   t.field("normalFrequency", &MusicSlowMoEffect::normalFrequency)
       .field("mediumFrequency", &MusicSlowMoEffect::mediumFrequency)
       .field("lowFrequency", &MusicSlowMoEffect::lowFrequency)
-      .field("veryLowFrequency", &MusicSlowMoEffect::veryLowFrequency);
+      .field("veryLowFrequency", &MusicSlowMoEffect::veryLowFrequency)
+      .field("audioVisualization", &MusicSlowMoEffect::audioVisualization);
 });
 
 constexpr float kPitchDip = 1.5f;   // seconds down to pitch 0
@@ -85,6 +87,7 @@ bool MusicSlowMoEffect::breakpointHolds() const {
 }
 
 void MusicSlowMoEffect::refreshLowPass(float duration) {
+  scaleBars(isLowPass ? kMuffledBarsScale : 1.0f);
   const float cutoff = !isLowPass ? normalFrequency : breakpointHolds() ? mediumFrequency : lowFrequency;
   setFrequency(cutoff, duration);
 }
@@ -110,6 +113,11 @@ void MusicSlowMoEffect::setFrequency(float frequency, float duration) {
 void MusicSlowMoEffect::handleDied() {
   dead = true;
   setFrequency(veryLowFrequency, kStateFade);
+  scaleBars(kDeadBarsScale);
+}
+
+void MusicSlowMoEffect::scaleBars(float scale) {
+  if (AudioBarVisualization* bars = audioVisualization.get()) bars->setHeightScale(scale);
 }
 
 void MusicSlowMoEffect::handleRewindTime() {

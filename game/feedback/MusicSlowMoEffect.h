@@ -8,7 +8,8 @@
 // at start, so it lives exactly as long as the level.
 //
 // Without a music source (music switched off) no filter is made; the state
-// is tracked all the same.
+// is tracked all the same. With the HUD's music bars linked it also scales
+// them down while muffled, and further when the player dies.
 #include "engine/audio/AudioLowPassFilter.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
@@ -18,6 +19,7 @@
 
 namespace vandoly {
 
+class AudioBarVisualization;
 class PlayerCharacter;
 
 class MusicSlowMoEffect : public engine::Behaviour {
@@ -28,6 +30,8 @@ class MusicSlowMoEffect : public engine::Behaviour {
   static constexpr float kStateFade = 1.0f;
   static constexpr float kRewindFade = 1.5f;
   static constexpr float kAutoplayPollInterval = 0.1f;
+  static constexpr float kMuffledBarsScale = 0.35f;
+  static constexpr float kDeadBarsScale = 0.25f;
 
   engine::Ref<engine::AudioSource> audioSource;  // the sound manager's music source, taken at start
   engine::Ref<engine::AudioLowPassFilter> filter;
@@ -39,6 +43,7 @@ class MusicSlowMoEffect : public engine::Behaviour {
   float lowFrequency = 500.0f;       // Hz, slowed or paused without a breakpoint
   float veryLowFrequency = 150.0f;   // Hz, after the player died
   bool dead = false;  // the player died and the timeline has not rewound yet
+  engine::Ref<AudioBarVisualization> audioVisualization;  // the HUD's music bars, or none
 
   void onStart() override;
   void onUpdate() override;
@@ -55,6 +60,7 @@ class MusicSlowMoEffect : public engine::Behaviour {
 
  private:
   bool breakpointHolds() const;
+  void scaleBars(float scale);
   engine::Routine doWaitForAutoplay();
 };
 

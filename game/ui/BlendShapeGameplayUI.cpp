@@ -18,6 +18,7 @@
 #include "game/posing/TutorialFeedback.h"
 #include "game/timeline/CutScene.h"
 #include "game/timeline/StepRunnerLevel.h"
+#include "game/ui/AudioBarVisualization.h"
 #include "game/ui/DoubleTapRightSide.h"
 #include "game/ui/LinearSliderUI.h"
 #include "game/ui/MessageFeedbackText.h"
@@ -52,6 +53,7 @@ void BlendShapeGameplayUI::onCreate() {
   auto* stepLevel = dynamic_cast<StepRunnerLevel*>(activeLevel());
   if (!stepLevel || stepLevel->runner) return;
   if (TutorialFeedback* tutorial = tutorialFeedback.get()) tutorial->showOnlyOnStart = true;
+  deactivate(audioBarVisualization);
 }
 
 void BlendShapeGameplayUI::createTimelineProgressSliderSprite(TimelineProgressSlider& slider) {
@@ -200,6 +202,7 @@ const engine::TypeRegistration<BlendShapeGameplayUI, engine::Behaviour> registra
           .field("progressManager", &H::progressManager)
           .field("tapProgressManager", &H::tapProgressManager)
           .field("linearSliderUi", &H::linearSliderUi)
+          .field("audioBarVisualization", &H::audioBarVisualization)
           .field("tutorialFeedback", &H::tutorialFeedback)
           .field("exitButton", &H::exitButton)
           .field("doubleTapRightSideTemplate", &H::doubleTapRightSideTemplate)

@@ -26,6 +26,7 @@ class Transform;
 
 namespace vandoly {
 
+class AudioBarVisualization;
 class DoubleTapRightSide;
 class DraggableStepPoint;
 class GuidePoint;
@@ -71,6 +72,7 @@ class BlendShapeGameplayUI : public engine::Behaviour {
   engine::Ref<ProgressManager> tapProgressManager;  // the tap-challenge bar
   engine::TweenHandle thumbnailTween;
   engine::Ref<LinearSliderUI> linearSliderUi;  // inactive while no slider step point holds it
+  engine::Ref<AudioBarVisualization> audioBarVisualization;  // the music bars, shown on runner levels
   engine::Ref<TutorialFeedback> tutorialFeedback;
   engine::Ref<engine::Button> exitButton;
   engine::Ref<DoubleTapRightSide> doubleTapRightSideTemplate;  // the rewind hint
@@ -83,7 +85,7 @@ class BlendShapeGameplayUI : public engine::Behaviour {
 
   // ---- lifecycle ----
   // Hides the step buttons; on a step level that is not a runner the
-  // tutorial box shows only its start text.
+  // tutorial box shows only its start text and the music bars hide.
   void onCreate() override;
   // With the debug navigation switched on: its buttons, and the frame rate
   // when the monitor runs.
