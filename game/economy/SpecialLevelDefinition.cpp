@@ -1,6 +1,7 @@
 #include "game/economy/SpecialLevelDefinition.h"
 
 #include "game/economy/SpecialLevel.h"
+#include "game/flow/GameManager.h"
 
 namespace vandoly {
 
@@ -10,6 +11,11 @@ void SpecialLevelDefinition::handleLevelInstanceCreated(Level& instance) {
     special->definition = this;
   }
   LevelDefinition::handleLevelInstanceCreated(instance);
+}
+
+bool SpecialLevelDefinition::shouldLevelBeSkipped() {
+  const GameManager* game = GameManager::Instance.get();
+  return skipIfPlayed && model && model->wasUnlocked() && game && game->isLevelsLooped();
 }
 
 }  // namespace vandoly

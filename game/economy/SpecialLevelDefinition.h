@@ -13,11 +13,14 @@ class SpecialLevelDefinition : public LevelDefinition {
  public:
   engine::Ref<SpecialAdProgressionItemModel> model;  // optional
   bool goToStoreOnNoThanksClick = false;  // the intro's no thanks opens the store instead of skipping
-  bool skipIfPlayed = false;              // skipped once the model is unlocked
+  // Skipped in later passes over the main sequence once the model is
+  // unlocked. Not on the first pass: a claimed level that has not been
+  // played yet (the run stopped after the claim) still waits for the player.
+  bool skipIfPlayed = false;
   bool requiresRvAtStart = false;
 
   void handleLevelInstanceCreated(Level& instance) override;
-  bool shouldLevelBeSkipped() override { return skipIfPlayed && model && model->wasUnlocked(); }
+  bool shouldLevelBeSkipped() override;
 };
 
 }  // namespace vandoly
