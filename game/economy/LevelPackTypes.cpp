@@ -1,8 +1,5 @@
 // Registration of the level packs, their level definitions, the level types
 // that advertise them and the components that change them from a level.
-#include <array>
-#include <utility>
-
 #include "engine/core/TypeRegistry.h"
 #include "game/economy/BikiniGirl.h"
 #include "game/economy/CatLevelPackManager.h"
@@ -22,23 +19,6 @@
 #include "game/economy/SpecialLevelDefinition.h"
 #include "game/economy/VIPLevelPackManager.h"
 #include "game/flow/LevelDefinitionList.h"
-
-namespace engine {
-template <>
-struct EnumNames<vandoly::QuorrelAdManager::RewardAdPlacement> {
-  using E = vandoly::QuorrelAdManager::RewardAdPlacement;
-  static constexpr std::array<std::pair<const char*, E>, 10> names{{{"VIPLevel", E::VIPLevel},
-                                                                    {"VIPProgression", E::VIPProgression},
-                                                                    {"SkipLevel", E::SkipLevel},
-                                                                    {"GemMiniGame", E::GemMiniGame},
-                                                                    {"GemStory", E::GemStory},
-                                                                    {"Story", E::Story},
-                                                                    {"CatPack", E::CatPack},
-                                                                    {"DogPack", E::DogPack},
-                                                                    {"GoatPack", E::GoatPack},
-                                                                    {"DinoPack", E::DinoPack}}};
-};
-}  // namespace engine
 
 namespace vandoly {
 namespace {

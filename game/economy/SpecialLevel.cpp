@@ -64,7 +64,7 @@ void SpecialLevel::wire(engine::Button* button, void (SpecialLevel::*handler)())
 }
 
 void SpecialLevel::handlePlayClicked() {
-  if (!model->wasUnlocked()) {
+  if (model && !model->wasUnlocked()) {
     QuorrelAdManager* ads = QuorrelAdManager::Instance.get();
     if (!ads) return;
     engine::Ref<SpecialLevel> self = this;
@@ -79,13 +79,13 @@ void SpecialLevel::handlePlayClicked() {
   }
   GameManager* game = GameManager::Instance.get();
   if (gameplayUiWasHidden && game) game->showGameplayUi();
-  model->markAsUnlocked();
+  if (model) model->markAsUnlocked();
   playContent();
   closeIntro();
 }
 
 void SpecialLevel::enablePlayButton() {
-  model->markAsUnlocked();
+  if (model) model->markAsUnlocked();
   if (!ui) return;
   show(ui->claimButton, false);
   show(ui->noThanksButton, false);

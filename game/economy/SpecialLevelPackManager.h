@@ -14,7 +14,10 @@
 // `allManagers` holds every manager activated so far, once each and by weak
 // reference: a destroyed manager (a reloaded game scene) is skipped and
 // dropped, so lookups find the live ones.
+#include <array>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -81,3 +84,20 @@ class SpecialLevelPackManager : public engine::Behaviour {
 };
 
 }  // namespace vandoly
+
+namespace engine {
+template <>
+struct EnumNames<vandoly::QuorrelAdManager::RewardAdPlacement> {
+  using E = vandoly::QuorrelAdManager::RewardAdPlacement;
+  static constexpr std::array<std::pair<const char*, E>, 10> names{{{"VIPLevel", E::VIPLevel},
+                                                                    {"VIPProgression", E::VIPProgression},
+                                                                    {"SkipLevel", E::SkipLevel},
+                                                                    {"GemMiniGame", E::GemMiniGame},
+                                                                    {"GemStory", E::GemStory},
+                                                                    {"Story", E::Story},
+                                                                    {"CatPack", E::CatPack},
+                                                                    {"DogPack", E::DogPack},
+                                                                    {"GoatPack", E::GoatPack},
+                                                                    {"DinoPack", E::DinoPack}}};
+};
+}  // namespace engine
