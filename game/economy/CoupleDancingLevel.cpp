@@ -22,7 +22,8 @@ bool CoupleDancingLevel::shouldLevelBeSkipped() {
 }
 
 void CoupleDancingLevel::handleCompleted() {
-  if (CoupleDancingLevelPackManager* pack = CoupleDancingLevelPackManager::Instance.get()) pack->recordAdvertisedLevel(levelNumberInLevelPack);
+  if (CoupleDancingLevelPackManager* pack = CoupleDancingLevelPackManager::Instance.get())
+    pack->recordAdvertisedLevel(levelNumberInLevelPack);
   PackAdvert::showUnlessIntercepted(*this, SpecialLevelAdUI::SpecialLevelAd::CoupleDancing);
 }
 

@@ -74,13 +74,12 @@ const TypeRegistration<LovePosesLevelPackManager, TernarySpecialLevelPackManager
           .operation("cancelMildLovePoses", &T::cancelMildLovePoses);
     });
 
-const TypeRegistration<SpecialLevelDefinition, LevelDefinition> definitionType(
-    "SpecialLevelDefinition", [](auto& t) {
-      t.field("model", &SpecialLevelDefinition::model)
-          .field("goToStoreOnNoThanksClick", &SpecialLevelDefinition::goToStoreOnNoThanksClick)
-          .field("skipIfPlayed", &SpecialLevelDefinition::skipIfPlayed)
-          .field("requiresRvAtStart", &SpecialLevelDefinition::requiresRvAtStart);
-    });
+const TypeRegistration<SpecialLevelDefinition, LevelDefinition> definitionType("SpecialLevelDefinition", [](auto& t) {
+  t.field("model", &SpecialLevelDefinition::model)
+      .field("goToStoreOnNoThanksClick", &SpecialLevelDefinition::goToStoreOnNoThanksClick)
+      .field("skipIfPlayed", &SpecialLevelDefinition::skipIfPlayed)
+      .field("requiresRvAtStart", &SpecialLevelDefinition::requiresRvAtStart);
+});
 const TypeRegistration<DinoFightLevelDefinition, SpecialLevelDefinition> dinoDefinitionType(
     "DinoFightLevelDefinition", [](auto& t) { t.field("animals", &DinoFightLevelDefinition::animals); });
 
@@ -96,10 +95,12 @@ const TypeRegistration<SpecialLevel, Behaviour> specialLevelType("SpecialLevel",
       .operation("handleNoThanksClicked", &SpecialLevel::handleNoThanksClicked);
 });
 
-const TypeRegistration<CoupleDancingLevel, StepRunnerLevel> coupleLevelType(
-    "CoupleDancingLevel", [](auto& t) { t.field("levelNumberInLevelPack", &CoupleDancingLevel::levelNumberInLevelPack); });
-const TypeRegistration<LovePoseLevel, StepRunnerLevel> lovePoseLevelType(
-    "LovePoseLevel", [](auto& t) { t.field("levelNumberInLevelPack", &LovePoseLevel::levelNumberInLevelPack); });
+const TypeRegistration<CoupleDancingLevel, StepRunnerLevel> coupleLevelType("CoupleDancingLevel", [](auto& t) {
+  t.field("levelNumberInLevelPack", &CoupleDancingLevel::levelNumberInLevelPack);
+});
+const TypeRegistration<LovePoseLevel, StepRunnerLevel> lovePoseLevelType("LovePoseLevel", [](auto& t) {
+  t.field("levelNumberInLevelPack", &LovePoseLevel::levelNumberInLevelPack);
+});
 const TypeRegistration<PoleDancingLevel, StepRunnerLevel> poleLevelType("PoleDancingLevel");
 
 const TypeRegistration<SetTernarySpecialLevelRewardIndex, Behaviour> setRewardIndexType(

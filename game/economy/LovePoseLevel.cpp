@@ -22,7 +22,8 @@ bool LovePoseLevel::shouldLevelBeSkipped() {
 }
 
 void LovePoseLevel::handleCompleted() {
-  if (LovePosesLevelPackManager* pack = LovePosesLevelPackManager::Instance.get()) pack->recordAdvertisedLevel(levelNumberInLevelPack);
+  if (LovePosesLevelPackManager* pack = LovePosesLevelPackManager::Instance.get())
+    pack->recordAdvertisedLevel(levelNumberInLevelPack);
   PackAdvert::showUnlessIntercepted(*this, SpecialLevelAdUI::SpecialLevelAd::LovePoses);
 }
 

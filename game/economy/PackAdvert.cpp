@@ -9,8 +9,10 @@ void PackAdvert::showUnlessIntercepted(StepRunnerLevel& level, SpecialLevelAdUI:
   if (level.tryInterceptSpecialAdLevelAdvancement()) return;
   GameManager* game = GameManager::Instance.get();
   if (!game) return;
-  if (SpecialLevelAdUI* screen = game->showSpecialLevelPackAdUi()) screen->specialLevelAd = advert;
-  else game->transitionToNextLevel(true, true, nullptr, nullptr);
+  if (SpecialLevelAdUI* screen = game->showSpecialLevelPackAdUi())
+    screen->specialLevelAd = advert;
+  else
+    game->transitionToNextLevel(true, true, nullptr, nullptr);
 }
 
 }  // namespace vandoly

@@ -98,8 +98,10 @@ void SpecialLevel::handleNoThanksClicked() {
   closeIntro();
   GameManager* game = GameManager::Instance.get();
   if (!game) return;
-  if (definition && definition->goToStoreOnNoThanksClick) game->showStoreUi();
-  else game->skipAndAdvanceLoadedLevel();
+  if (definition && definition->goToStoreOnNoThanksClick)
+    game->showStoreUi();
+  else
+    game->skipAndAdvanceLoadedLevel();
 }
 
 void SpecialLevel::playContent() {

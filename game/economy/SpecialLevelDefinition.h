@@ -12,7 +12,7 @@ namespace vandoly {
 class SpecialLevelDefinition : public LevelDefinition {
  public:
   engine::Ref<SpecialAdProgressionItemModel> model;  // optional
-  bool goToStoreOnNoThanksClick = false;  // the intro's no thanks opens the store instead of skipping
+  bool goToStoreOnNoThanksClick = false;             // the intro's no thanks opens the store instead of skipping
   // Skipped in later passes over the main sequence once the model is
   // unlocked. Not on the first pass: a claimed level that has not been
   // played yet (the run stopped after the claim) still waits for the player.

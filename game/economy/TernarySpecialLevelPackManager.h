@@ -21,7 +21,7 @@ class TernarySpecialLevelPackManager : public SpecialLevelPackManager {
   // ---- editor-set fields ----
   std::string currentLevelIndexPrefKey;  // must not be empty
   std::string claimedLevelIndexPrefKey;  // must not be empty
-  int claimedLevelIndex = 0;  // counts claims, so it may pass the number of levels
+  int claimedLevelIndex = 0;             // counts claims, so it may pass the number of levels
   bool unlockRemainingIfLessThan3Left = false;
   int currentLevelIndex = 0;
 

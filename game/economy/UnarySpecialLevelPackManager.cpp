@@ -26,8 +26,10 @@ std::function<void()> UnarySpecialLevelPackManager::completionHandler(int positi
   return [self, definition, position] {
     if (!self) return;
     if (definition && definition->model) definition->model->markAsUnlocked(position);
-    if (self->goToStoreOnCompletion) self->openStore();
-    else returnToMainSequence();
+    if (self->goToStoreOnCompletion)
+      self->openStore();
+    else
+      returnToMainSequence();
   };
 }
 

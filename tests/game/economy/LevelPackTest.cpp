@@ -98,8 +98,8 @@ TEST_F(LevelPackTest, AClaimAddsThreeAndTakesTheRestWhenAtMostTwoWouldRemain) {
   };
   for (const Case& c : {Case{8, 6, true, 9}, Case{7, 3, true, 7}, Case{8, 0, true, 3}, Case{5, 0, true, 5},
                         Case{7, 3, false, 6}, Case{4, 9, true, 12}}) {
-    const std::string name = "P" + std::to_string(c.levels) + "_" + std::to_string(c.claimed) +
-                             (c.unlockRemaining ? "u" : "");
+    const std::string name =
+        "P" + std::to_string(c.levels) + "_" + std::to_string(c.claimed) + (c.unlockRemaining ? "u" : "");
     writePack(name, c.levels);
     auto& pack = makePack<TernarySpecialLevelPackManager>(name, [&](auto& p) {
       p.currentLevelIndexPrefKey = name + "Current";

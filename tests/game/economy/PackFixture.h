@@ -20,8 +20,8 @@ class PackFixture : public LoopFixture {
   // The pack list "Levels/<pack>" of `count` plain levels, each definition
   // holding the indexed model "Models/<pack>" when `withModel`.
   void writePack(const std::string& pack, int count, bool withModel = true) {
-    content.write("Models/" + pack + ".json",
-                  R"({"asset": "SpecialAdProgressionItemModel", "fields": {"id": ")" + pack + R"(", "indexed": true}})");
+    content.write("Models/" + pack + ".json", R"({"asset": "SpecialAdProgressionItemModel", "fields": {"id": ")" +
+                                                  pack + R"(", "indexed": true}})");
     std::string children;
     for (int i = 1; i <= count; ++i) {
       const std::string level = pack + std::to_string(i);
@@ -39,14 +39,15 @@ class PackFixture : public LoopFixture {
   void writeIntro() {
     std::string buttons;
     for (const char* name : {"Play", "Claim", "NoThanks"})
-      buttons += std::string(R"(, {"name": ")") + name +
-                 R"(", "active": false, "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}],
+      buttons +=
+          std::string(R"(, {"name": ")") + name +
+          R"(", "active": false, "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}],
                  "children": [{"name": "Label", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]})";
     content.write("UI/Intro.json", R"({"components": [{"type": "RectTransform"}, {"type": "Canvas"},
         {"type": "SpecialLevelIntroUI", "fields": {"playButton": "#Play", "claimButton": "#Claim",
         "noThanksButton": "#NoThanks", "title": "#Title"}}],
         "children": [{"name": "Title", "components": [{"type": "RectTransform"}, {"type": "Text"}]})" +
-                      buttons + "]}");
+                                       buttons + "]}");
   }
 
   // The main list of `count` plain levels, the screens (with the advert and

@@ -71,7 +71,8 @@ TEST_F(PackLevelTypesTest, ACoupleDancingLevelClaimsUpToItsNumberAdvertisesThePa
 
 TEST_F(PackLevelTypesTest, InsideItsPackTheAdvertisingLevelChainsLikeEveryPackLevel) {
   auto& pack = makeTernary<CoupleDancingLevelPackManager>("Couple");
-  content.write("Levels/Couple1.json", R"({"components": [{"type": "CoupleDancingLevel", "fields": {"runner": false}}]})");
+  content.write("Levels/Couple1.json",
+                R"({"components": [{"type": "CoupleDancingLevel", "fields": {"runner": false}}]})");
   pack.initialize();
   GameManager& game = startGameWithPacks(2);
   pack.handleClaimReward();
@@ -196,7 +197,8 @@ TEST_F(PackLevelTypesTest, SettingATernaryRewardIndexMovesOnlyTheAllowedWay) {
   makePack<UnarySpecialLevelPackManager>("Unary", [](auto& p) { p.storeSelection = Selection::Cat; });
   testing::addLive<SetTernarySpecialLevelRewardIndex>("Wrong", [](auto& s) { s.pack = Selection::Cat; });
   stepFrames(1);
-  EXPECT_EQ(log.count("Critical error: pack manager is not a TernarySpecialLevelPackManager - wrong type detected!"), 1);
+  EXPECT_EQ(log.count("Critical error: pack manager is not a TernarySpecialLevelPackManager - wrong type detected!"),
+            1);
 }
 
 TEST_F(PackLevelTypesTest, ShowingAPackInTheStoreMarksItOnlyTheFirstTime) {

@@ -1,6 +1,7 @@
 // The sample game scene's two packs, in process: the ternary dinosaur pack's
-// claimed levels chain and its last one returns to the main sequence; the unary VIP pack's level unlocks its index. After the game
-// scene is loaded again the lookups find the new managers.
+// claimed levels chain and its last one returns to the main sequence; the
+// unary VIP pack's level unlocks its index. After the game scene is loaded
+// again the lookups find the new managers.
 #include <gtest/gtest.h>
 
 #include "engine/content/SceneLoader.h"

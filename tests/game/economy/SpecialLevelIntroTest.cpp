@@ -34,7 +34,8 @@ class SpecialLevelIntroTest : public testing::PackFixture {
     content.write("Levels/List.json", R"({"components": [{"type": "LevelDefinitionList"}], "children": [
         {"name": "D1", "components": [{"type": "LevelDefinition", "fields": {"levelTemplatePath": "Levels/L1"}}]},
         {"name": "D2", "components": [{"type": "SpecialLevelDefinition", "fields": {"levelTemplatePath": "Levels/Special",
-         "model": "asset:Models/Vip")" + definitionFields + R"(}}]},
+         "model": "asset:Models/Vip")" + definitionFields +
+                                          R"(}}]},
         {"name": "D3", "components": [{"type": "LevelDefinition", "fields": {"levelTemplatePath": "Levels/L3"}}]}]})");
     writePack("VipPack", 1);
     vip = &makePack<VIPLevelPackManager>("VipPack", [](auto& p) { p.allowShowingInStore = false; });

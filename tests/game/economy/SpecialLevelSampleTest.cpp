@@ -112,7 +112,7 @@ TEST_F(SpecialLevelSample, AGrantedClaimIsKeptSoTheNextRunOffersPlayAndItsWinGoe
   EXPECT_EQ(engine::AdsSimulator::of(run->world).shows().size(), advertsBefore);
   EXPECT_EQ(intro(), nullptr);
   stepUntil([] { return false; }, 2.5f);  // the screen counts its gems up
-  play("ResultScreenTap");  // Continue: the list has looped, so its first two levels are passed over
+  play("ResultScreenTap");                // Continue: the list has looped, so its first two levels are passed over
   ASSERT_TRUE(stepUntil([&] {
     return second.level && second.level->object().name() == "Level03(Clone)" && !second.isLevelChangeRunning();
   }));
