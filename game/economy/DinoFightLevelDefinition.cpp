@@ -1,5 +1,6 @@
 #include "game/economy/DinoFightLevelDefinition.h"
 
+#include "engine/services/PreferenceStore.h"
 #include "game/economy/DinosLevelPackManager.h"
 #include "game/flow/GameManager.h"
 
@@ -18,8 +19,10 @@ void DinoFightLevelDefinition::handleLevelInstanceCreated(Level& instance) {
       completionToStore_ = [] {
         DinosLevelPackManager* pack = DinosLevelPackManager::Instance.get();
         if (pack) {
-          pack->addExclamationMark();
-          pack->markAllowShowingInStore();
+          engine::Preferences::batch([pack] {
+            pack->addExclamationMark();
+            pack->markAllowShowingInStore();
+          });
         }
         GameManager* game = GameManager::Instance.get();
         UIStore* store = game ? game->showStoreUi() : nullptr;

@@ -1,6 +1,7 @@
 #include "game/economy/DinosLevelPackManager.h"
 
 #include "engine/log/Log.h"
+#include "engine/services/PreferenceStore.h"
 #include "game/flow/GameManager.h"
 
 namespace vandoly {
@@ -17,11 +18,12 @@ void DinosLevelPackManager::loadFirstDinoLevel() {
   engine::Ref<DinoFightLevelDefinition> target = &definition;
   auto completion = [self, target] {
     if (!self) return;
-    // The pack's mark goes in before the unlock: a run stopped between the
-    // two saves replays the fight rather than losing the mark.
-    self->addExclamationMark();
-    self->markAllowShowingInStore();
-    if (target && target->model) target->model->markAsUnlocked();
+    // Mark, store permission and unlock are stored together or not at all.
+    engine::Preferences::batch([&] {
+      self->addExclamationMark();
+      self->markAllowShowingInStore();
+      if (target && target->model) target->model->markAsUnlocked();
+    });
     self->openStore();
   };
   auto restart = [self, target] {

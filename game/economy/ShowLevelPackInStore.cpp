@@ -3,6 +3,7 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
+#include "engine/services/PreferenceStore.h"
 #include "game/economy/SpecialLevelPackManager.h"
 
 namespace vandoly {
@@ -16,10 +17,11 @@ engine::Routine ShowLevelPackInStore::doHandleLevelFinished(Level& /*level*/) {
     co_return;
   }
   if (pack->allowShowingInStore) co_return;
-  // The mark goes in first: a run stopped between the two saves finds the
-  // pack still outside the store and marks it again.
-  if (showExclamationMark) pack->addExclamationMark();
-  pack->markAllowShowingInStore();
+  // The mark and the store permission are stored together or not at all.
+  engine::Preferences::batch([&] {
+    if (showExclamationMark) pack->addExclamationMark();
+    pack->markAllowShowingInStore();
+  });
 }
 
 }  // namespace vandoly
