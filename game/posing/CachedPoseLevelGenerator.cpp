@@ -1,6 +1,5 @@
 #include "game/posing/CachedPoseLevelGenerator.h"
 
-#include <algorithm>
 #include <sstream>
 
 #include "engine/animation/Animator.h"
@@ -8,6 +7,7 @@
 #include "engine/ik/BipedIK.h"
 #include "engine/log/Log.h"
 #include "engine/services/Application.h"
+#include "game/posing/AnimationUtils.h"
 #include "game/posing/IKBoneOrientationCache.h"
 #include "game/posing/IKGuidePointTouchPlaneConfigurator.h"
 #include "game/posing/IKProgressProvider.h"
@@ -44,23 +44,16 @@ engine::Routine CachedPoseLevelGenerator::doGenerate() {
     if (solver) co_await generateFor(*solver, prepared);
 }
 
-// Advanced in steps of at most kLargestPoseStep seconds, so that no frame of
-// the clip is skipped on the way.
+// Advanced by hand in small steps, so that no frame of the clip is skipped
+// on the way.
 void CachedPoseLevelGenerator::setAnimatorPose(engine::Animator& animator, const std::string& poseName,
                                                float normalizedTime) {
   if (normalizedTime > 0.0f) {
     animator.play(poseName, 0, 0.0f);
-    animator.setSpeed(1.0f);
     animator.update(0.0f);
-    float remaining = normalizedTime * animator.currentStateInfo().clipLength();
-    while (remaining > 0.0f) {
-      const float step = std::min(remaining, kLargestPoseStep);
-      animator.update(step);
-      remaining -= step;
-    }
-    const engine::AnimatorStateInfo reached = animator.currentStateInfo();
+    AnimationUtils::advanceAnimationByTime(animator, normalizedTime * animator.currentStateInfo().clipLength());
     std::ostringstream text;
-    text << "Time: " << reached.normalizedTime * reached.clipLength();
+    text << "Time: " << AnimationUtils::getCurrentAnimatorTime(animator);
     engine::Log::info(text.str());
   } else {
     animator.play(poseName, 0, normalizedTime);

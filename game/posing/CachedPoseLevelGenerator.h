@@ -17,8 +17,6 @@ namespace vandoly {
 
 class CachedPoseLevelGenerator : public PoseLevelGenerator {
  public:
-  static constexpr float kLargestPoseStep = 0.05f;
-
   engine::Ref<engine::SceneObject> cachedGeneratedContainer;
   engine::Ref<engine::SceneObject> cachedTargetOrientationCacheSceneObject;
   engine::Ref<engine::SceneObject> cachedOriginalOrientationCacheSceneObject;
