@@ -48,16 +48,19 @@ void PuppetGuidePoint::onStart() {
   groundLayerMasks = engine::LayerMask::only(engine::Physics::nameToLayer("Water"));
 }
 
+// A release leaves the puppet unpinned: the per-frame ground test pins it
+// back once the limb is over the ground, not while it hangs in the air.
 void PuppetGuidePoint::handleTouchToggled(engine::Vec3 worldPosition, bool touchDown) {
   RagdollGuidePoint::handleTouchToggled(worldPosition, touchDown);
-  if (initialized) startRoutine(followTouchAtEndOfNextFrame());
+  if (initialized && isTouchDown) startRoutine(unpinAtEndOfNextFrame());
 }
 
-engine::Routine PuppetGuidePoint::followTouchAtEndOfNextFrame() {
+engine::Routine PuppetGuidePoint::unpinAtEndOfNextFrame() {
   co_await engine::nextFrame();
   co_await engine::endOfFrame();
-  setUnpinned(isTouchDown);
-  if (isTouchDown && puppet) puppet->setPinWeight(heldPinWeight);
+  if (!isTouchDown) co_return;
+  setUnpinned(true);
+  if (puppet) puppet->setPinWeight(heldPinWeight);
 }
 
 void PuppetGuidePoint::setUnpinned(bool b) {

@@ -48,7 +48,7 @@ class PuppetGuidePoint : public RagdollGuidePoint {
   bool isCollidingWithGround() const;
 
  private:
-  engine::Routine followTouchAtEndOfNextFrame();
+  engine::Routine unpinAtEndOfNextFrame();
 };
 
 }  // namespace vandoly

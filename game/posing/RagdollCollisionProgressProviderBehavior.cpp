@@ -22,8 +22,10 @@ void RagdollCollisionProgressProviderBehavior::onCreate() {
   collisionTriggerProgressProvider = object().getComponent<CollisionTriggerProgressProvider>();
 }
 
+// Only a mass still as this behaviour left it is given back: a configuration
+// that has restored the limb's authored mass meanwhile keeps it.
 void RagdollCollisionProgressProviderBehavior::onDestroy() {
-  if (weighedLimb_) weighedLimb_->setMass(limbMassBefore_);
+  if (weighedLimb_ && weighedLimb_->mass() == limbMassBefore_ * kLimbMassFactor) weighedLimb_->setMass(limbMassBefore_);
   weighedLimb_ = nullptr;
 }
 

@@ -8,8 +8,9 @@
 // Otherwise the point stays free for a later attempt.
 //
 // The extra limb mass lasts as long as this behaviour: destroying it (the
-// step's content is removed at the step's reset) gives the limb its mass back,
-// so a retried step starts from the authored mass.
+// step's content is removed at the step's reset) gives the limb its mass back
+// unless something else has changed it since, so a retried step starts from
+// the authored mass instead of ten times it.
 #include "engine/core/Ref.h"
 #include "engine/runtime/Routine.h"
 #include "game/posing/RagdollGuidePointProgressProviderBehavior.h"
