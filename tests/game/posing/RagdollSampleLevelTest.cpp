@@ -7,91 +7,20 @@
 // the trigger above it: the step completes and the run goes on to the win.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
-
-#include "engine/core/Instantiate.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
-#include "engine/input/InputScript.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/puppet/RagdollPuppet.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
-#include "engine/services/PreferenceStore.h"
-#include "engine/ui/EventSystem.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/TemplateReferences.h"
 #include "engine/physics/ConfigurableJoint.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/posing/PuppetGuidePoint.h"
-#include "game/posing/RagdollCollisionProgressProviderBehavior.h"
-#include "game/timeline/ProgressProviderContainer.h"
 #include "game/timeline/CollisionTriggerProgressProvider.h"
-#include "game/posing/PuppetUtils.h"
-#include "game/posing/RagdollStepPoint.h"
-#include "game/timeline/LinearStepTimelineUpdater.h"
-#include "game/timeline/PlayerCharacter.h"
-#include "game/timeline/ProgressProvider.h"
-#include "game/timeline/StepRunnerLevel.h"
-#include "game/timeline/Timeline.h"
-#include "tests/game/timeline/StepLevelFixture.h"
-#include "tests/game/timeline/StickFigureScene.h"
+#include "game/timeline/ProgressProviderContainer.h"
+#include "tests/game/posing/RagdollSampleScene.h"
 
 namespace vandoly {
 namespace {
 
-class RagdollSampleLevelTest : public testing::StickFigureScene {
- protected:
-  RagdollSampleLevelTest() : switches(makeObject("Switches")) {
-    engine::Screen::reset();
-    engine::Preferences::use(engine::PreferenceStore::inMemory());
-    switches->ik.setEnabled(true);
-    switches->allowDying.setEnabled(true);
-    camera = addMainCamera();
-    auto& managerObject = makeObject("GameManager");
-    references = managerObject.addComponent<TemplateReferences>();
-    references->puppetGuidePoint = &loadTemplate("Posing/GuidePoints/Puppet");
-    manager = managerObject.addComponent<GameManager>();
-    manager->templateReferences = references;
-    manager->levelIndex = 1;
-    world.system<engine::EventSystem>();
-    engine::instantiate(loadTemplate("UI/GameplayUI"));
-    level = engine::instantiate(loadTemplate("Levels/RagdollSampleLevel"))->getComponent<StepRunnerLevel>();
-    stepFrames(1);
-    point = level->object().getComponentInChildren<RagdollStepPoint>();
-    player = level->player.get();
-    timeline = player->updater->timeline();
-    puppet = player->puppet.get();
-  }
-  ~RagdollSampleLevelTest() override { GameManager::Instance = nullptr; }
+// The frame the script knocks the player out at: the finger holds the hand.
+constexpr int kKnockOutFrame = 100;
 
-  int stepUntil(const std::function<bool()>& done, int limit) {
-    for (int n = 1; n <= limit; ++n) {
-      stepFrames(1);
-      if (done()) return n;
-    }
-    return -1;
-  }
-  void playScript() {
-    world.system<engine::InputSystem>().play(
-        engine::InputScript::load(std::string(VANDOLY_SOURCE_DIR) + "/content/Input/RagdollSample.txt"));
-  }
-  // The frame the script knocks the player out at: the finger holds the hand.
-  static constexpr int kKnockOutFrame = 100;
-
-  engine::Rigidbody* handBody() { return PuppetUtils::getLimbMuscle(*puppet, Limb::RightHand)->rigidbody(); }
-
-  testing::DormantSwitches switches;
-  engine::Camera* camera = nullptr;
-  GameManager* manager = nullptr;
-  TemplateReferences* references = nullptr;
-  StepRunnerLevel* level = nullptr;
-  RagdollStepPoint* point = nullptr;
-  PlayerCharacter* player = nullptr;
-  Timeline* timeline = nullptr;
-  engine::RagdollPuppet* puppet = nullptr;
-};
+using RagdollSampleLevelTest = testing::RagdollSampleScene;
 
 TEST_F(RagdollSampleLevelTest, AKnockedOutGrabIsRetriedAndTheHandOnTheTriggerWinsWithTheLimbMassUnchanged) {
   ASSERT_NE(point, nullptr);
