@@ -4,6 +4,8 @@
 // the point's handlers; the layers come from the game's layer table.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/SceneHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -15,6 +17,8 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/puppet/RagdollPuppet.h"
 #include "game/posing/ControlPointRagdollStretchingLimiter.h"
+#include "game/posing/GuidePoint.h"
+#include "game/posing/GuidePointSprite.h"
 #include "game/posing/PuppetGuidePoint.h"
 #include "game/posing/RagdollCollisionProgressProviderBehavior.h"
 #include "game/posing/RagdollGuidePoint.h"
@@ -108,6 +112,20 @@ TEST_F(RagdollGuidePointTest, SettlesOnTheLimbWithItsReferencesAndTheDefaultImpe
   EXPECT_TRUE(controlBody->isKinematic()) << "kinematic while held";
   point.handleTouchToggled(Vec3(0.0f), false);
   EXPECT_FALSE(controlBody->isKinematic());
+}
+
+TEST_F(RagdollGuidePointTest, ItsCircleEvaluatesEveryFrameAsPhysicsMovesTheLimb) {
+  RagdollGuidePoint& ragdoll = makePoint();
+  auto* plain = makeObject("Plain Point").addComponent<GuidePoint>();
+  std::vector<GuidePointSprite*> circles;
+  for (GuidePoint* point : {static_cast<GuidePoint*>(&ragdoll), plain}) {
+    auto* circle = makeObject("Circle").addComponent<GuidePointSprite>();
+    circle->guidePoint = point;
+    circles.push_back(circle);
+  }
+  start();
+  EXPECT_TRUE(circles[0]->alwaysUpdate);
+  EXPECT_FALSE(circles[1]->alwaysUpdate);
 }
 
 TEST_F(RagdollGuidePointTest, AMoveTowardAnObstacleWithinTheRayIsRefusedWhole) {

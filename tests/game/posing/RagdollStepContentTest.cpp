@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/SceneHost.h"
+#include "engine/math/Vector.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/puppet/PuppetBehaviour.h"
 #include "game/common/TransformUtils.h"
@@ -103,6 +104,9 @@ TEST_F(RagdollStepContentTest, EachLimbGetsAGuidePointJointedToItsMuscleInListOr
   EXPECT_EQ(points[1]->limb, Limb::RightUpperArm);
   EXPECT_EQ(points[1]->effectorType, BipedEffector::RightShoulder);
   EXPECT_EQ(points[0]->object().name(), "Puppet Guide Point");
+  const engine::Vec3 foot = boneObject("Hips/LeftUpperLeg/LeftLowerLeg/LeftFoot").transform().position();
+  EXPECT_LT(engine::math::distance(points[0]->transform().position(), foot), 1e-3f)
+      << "its plane starts on the foot of the origin pose the figure stands in";
   EXPECT_EQ(points[1]->getJoint()->connectedBody.get(),
             PuppetUtils::getLimbMuscle(*puppet, Limb::RightUpperArm)->rigidbody());
   auto* progress = generator.generatedSceneObject->getComponent<ProgressProviderContainer>()->progressProvider.get();
