@@ -81,8 +81,10 @@ void ControlPointRagdollStretchingLimiter::follow(engine::Transform& dragged) {
   const bool stretched = engine::math::distance(limb->position(), parent->position()) >= maxDistanceFromParentBone;
   if (stretched && !behind) return;
   const engine::Vec3 to = pulling.position() + (dragged.position() - pulling.position()) * kFollowShare;
-  if (auto* body = pulling.object().getComponent<engine::Rigidbody>()) body->movePosition(to);
-  else pulling.setPosition(to);
+  if (auto* body = pulling.object().getComponent<engine::Rigidbody>())
+    body->movePosition(to);
+  else
+    pulling.setPosition(to);
 }
 
 }  // namespace vandoly

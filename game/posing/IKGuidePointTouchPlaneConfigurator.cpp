@@ -26,7 +26,8 @@ const engine::TypeRegistration<IKGuidePointTouchPlaneConfigurator, Generator> re
           .field("targetPose", &IKGuidePointTouchPlaneConfigurator::targetPose)
           .field("angleOffset", &IKGuidePointTouchPlaneConfigurator::angleOffset)
           .operation("generate", &IKGuidePointTouchPlaneConfigurator::generate)
-          .operation("generateForRagdollGuidePoints", &IKGuidePointTouchPlaneConfigurator::generateForRagdollGuidePoints)
+          .operation("generateForRagdollGuidePoints",
+                     &IKGuidePointTouchPlaneConfigurator::generateForRagdollGuidePoints)
           .operation("extendOrientations", &IKGuidePointTouchPlaneConfigurator::extendOrientations);
     });
 

@@ -7,7 +7,8 @@ namespace {
 
 const engine::TypeRegistration<MonitorPuppetBehaviorState, engine::Behaviour> registration(
     "MonitorPuppetBehaviorState", [](auto& t) {
-      t.field("puppetBehavior", &MonitorPuppetBehaviorState::puppetBehavior).field("state", &MonitorPuppetBehaviorState::state);
+      t.field("puppetBehavior", &MonitorPuppetBehaviorState::puppetBehavior)
+          .field("state", &MonitorPuppetBehaviorState::state);
     });
 
 }  // namespace

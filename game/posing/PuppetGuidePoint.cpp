@@ -69,8 +69,10 @@ void PuppetGuidePoint::setUnpinned(bool b) {
   if (!b && !allowRestoreToPuppet) return;
   weightTween.kill();
   if (!puppet) return;
-  if (b) puppet->setPinWeight(0.0f);
-  else weightTween = PuppetUtils::DOPinWeight(*puppet, 1.0f, kRepinSeconds);
+  if (b)
+    puppet->setPinWeight(0.0f);
+  else
+    weightTween = PuppetUtils::DOPinWeight(*puppet, 1.0f, kRepinSeconds);
 }
 
 void PuppetGuidePoint::onUpdate() {

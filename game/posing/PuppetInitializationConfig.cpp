@@ -30,8 +30,10 @@ engine::Routine PuppetInitializationConfig::switchToActive(engine::Ref<engine::R
   co_await engine::waitSeconds(delay);
   if (!puppet) co_return;
   puppet->setMode(engine::PuppetMode::Active);
-  if (fadeDuration != 0.0f) PuppetUtils::DOMappingWeight(*puppet, mappingWeight, fadeDuration);
-  else puppet->setMappingWeight(mappingWeight);
+  if (fadeDuration != 0.0f)
+    PuppetUtils::DOMappingWeight(*puppet, mappingWeight, fadeDuration);
+  else
+    puppet->setMappingWeight(mappingWeight);
 }
 
 }  // namespace vandoly

@@ -17,8 +17,7 @@ void PuppetLimbWeights::apply(engine::RagdollPuppet& puppet, const std::vector<e
     const float weight = isListed ? listedWeight : *otherWeight;
     // By index: the muscle list may move while a tween runs.
     PuppetWeightTweens::setOrTween(
-        puppet,
-        [i, get](engine::RagdollPuppet& p) { return i < p.muscles().size() ? (p.muscles()[i].*get)() : 0.0f; },
+        puppet, [i, get](engine::RagdollPuppet& p) { return i < p.muscles().size() ? (p.muscles()[i].*get)() : 0.0f; },
         [i, set](engine::RagdollPuppet& p, float w) {
           if (i < p.muscles().size()) (p.muscles()[i].*set)(w);
         },

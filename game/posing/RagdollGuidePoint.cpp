@@ -126,12 +126,12 @@ engine::Routine RagdollGuidePoint::glideOntoLine() {
     co_return;
   }
   engine::Ref<RagdollGuidePoint> self = this;
-  movingToBoneTween = engine::TransformTweens::move(*controlPoint, line->snapToLine(controlPoint->position()),
-                                                    kReleaseGlideSeconds)
-                          .setEase(engine::Ease::OutCubic)
-                          .onComplete([self] {
-                            if (self) self->movingToBone = false;
-                          });
+  movingToBoneTween =
+      engine::TransformTweens::move(*controlPoint, line->snapToLine(controlPoint->position()), kReleaseGlideSeconds)
+          .setEase(engine::Ease::OutCubic)
+          .onComplete([self] {
+            if (self) self->movingToBone = false;
+          });
 }
 
 void RagdollGuidePoint::cancelMovingToBone() {

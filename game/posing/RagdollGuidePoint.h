@@ -58,8 +58,8 @@ class RagdollGuidePoint : public GuidePoint {
   float massWhenTouchLifted = 0.0f;  // above 0: the control body's mass while released
   float originalMass = 0.0f;
   bool maintainKinematic = false;
-  float delayBeforeSnappingToLimb = 0.5f;  // seconds
-  float maxDistanceFromBone = 0.0f;        // 0 = no leash
+  float delayBeforeSnappingToLimb = 0.5f;       // seconds
+  float maxDistanceFromBone = 0.0f;             // 0 = no leash
   engine::Ref<engine::Transform> distanceBone;  // the limb's parent, set when settling
   engine::Ref<ControlPointTransformation> controlPointTransformation;
   Limb limb = Limb::Root;

@@ -44,9 +44,7 @@ const engine::TypeRegistration<G, Generator> registration("RagdollPoseLevelGener
       .operation("generate", &G::generate);
 });
 
-std::string limbName(Limb limb) {
-  return engine::EnumNames<Limb>::names[static_cast<size_t>(limb)].first;
-}
+std::string limbName(Limb limb) { return engine::EnumNames<Limb>::names[static_cast<size_t>(limb)].first; }
 
 }  // namespace
 

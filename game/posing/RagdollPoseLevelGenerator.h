@@ -44,9 +44,9 @@ class RagdollPoseLevelGenerator : public Generator {
 
   // ---- fields ----
   engine::Ref<RagdollGuidePoint> templateGuidePoint;
-  float originalPoseNormalizedTime = 0.0f;  // step-local time of the origin pose
-  float targetPoseNormalizedTime = 0.0f;    // step-local time of the target pose
-  std::vector<engine::BipedEffector> types;  // one guide point each, in order; empty: none
+  float originalPoseNormalizedTime = 0.0f;                 // step-local time of the origin pose
+  float targetPoseNormalizedTime = 0.0f;                   // step-local time of the target pose
+  std::vector<engine::BipedEffector> types;                // one guide point each, in order; empty: none
   engine::Ref<engine::Transform> optionalOriginTransform;  // not read
   engine::Ref<engine::Transform> optionalTargetTransform;  // where the character stands in the target pose
   bool measureUsingCrossLine = false;

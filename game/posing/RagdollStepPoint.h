@@ -50,11 +50,11 @@ class RagdollStepPoint : public DraggableStepPoint {
 
   // ---- fields ----
   std::vector<engine::Ref<RagdollGuidePoint>> guidePoints;  // the generated points
-  engine::Ref<engine::SceneObject> guidePointsContainer;     // the generated content
-  engine::Ref<engine::RagdollPuppet> puppet;                 // the player's puppet
-  std::vector<engine::BipedEffector> limbs;                  // effectors with guide points; empty: none
-  engine::Ref<ProgressProvider> progressProvider;            // the pose progress under the point
-  float progressToFinish = kDefaultProgressToFinish;         // completion strictly above this
+  engine::Ref<engine::SceneObject> guidePointsContainer;    // the generated content
+  engine::Ref<engine::RagdollPuppet> puppet;                // the player's puppet
+  std::vector<engine::BipedEffector> limbs;                 // effectors with guide points; empty: none
+  engine::Ref<ProgressProvider> progressProvider;           // the pose progress under the point
+  float progressToFinish = kDefaultProgressToFinish;        // completion strictly above this
 
   // ---- the step point protocol ----
   std::string getTutorialHelperText() override { return "DRAG TO MOVE"; }

@@ -12,9 +12,8 @@ namespace {
 
 using C = RagdollVicinityProgressProviderBehavior;
 const engine::TypeRegistration<C, RagdollGuidePointProgressProviderBehavior> registration(
-    "RagdollVicinityProgressProviderBehavior", [](auto& t) {
-      t.field("progressProvider", &C::progressProvider).field("progressEase", &C::progressEase);
-    });
+    "RagdollVicinityProgressProviderBehavior",
+    [](auto& t) { t.field("progressProvider", &C::progressProvider).field("progressEase", &C::progressEase); });
 
 }  // namespace
 
@@ -38,7 +37,8 @@ void RagdollVicinityProgressProviderBehavior::autocomplete(float duration) {
   engine::TransformTweens::move(*point->controlPoint, progressProvider->getTargetPosition(), duration)
       .onComplete([owner] {
         if (!owner) return;
-        if (owner->rb) owner->rb->setConstraints(owner->rb->constraints() | engine::RigidbodyConstraints::FreezePosition);
+        if (owner->rb)
+          owner->rb->setConstraints(owner->rb->constraints() | engine::RigidbodyConstraints::FreezePosition);
         owner->autocompleted = true;
       });
 }

@@ -10,8 +10,7 @@ namespace {
 
 using C = SetLimbMassRagdollStepPointConfiguration;
 const engine::TypeRegistration<C, RagdollStepPointConfiguration> registration(
-    "SetLimbMassRagdollStepPointConfiguration",
-    [](auto& t) { t.field("limb", &C::limb).field("mass", &C::mass); });
+    "SetLimbMassRagdollStepPointConfiguration", [](auto& t) { t.field("limb", &C::limb).field("mass", &C::mass); });
 
 engine::Rigidbody* limbBodyOf(RagdollStepPoint& stepPoint, Limb limb) {
   engine::PuppetMuscle* muscle = stepPoint.puppet ? PuppetUtils::getLimbMuscle(*stepPoint.puppet, limb) : nullptr;

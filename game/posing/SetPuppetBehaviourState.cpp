@@ -7,7 +7,8 @@ namespace {
 
 const engine::TypeRegistration<SetPuppetBehaviourState, engine::Behaviour> registration(
     "SetPuppetBehaviourState", [](auto& t) {
-      t.field("state", &SetPuppetBehaviourState::state).field("puppetBehaviour", &SetPuppetBehaviourState::puppetBehaviour);
+      t.field("state", &SetPuppetBehaviourState::state)
+          .field("puppetBehaviour", &SetPuppetBehaviourState::puppetBehaviour);
     });
 
 }  // namespace

@@ -19,8 +19,8 @@ const engine::TypeRegistration<C, engine::Behaviour> registration("SetPuppetLimb
 
 void SetPuppetLimbPinWeight::onActivate() {
   if (!puppet) return;
-  PuppetLimbWeights::apply(*puppet, limbs, pinWeight, allOtherLimbsPinWeight, duration, &engine::PuppetMuscle::pinWeight,
-                           &engine::PuppetMuscle::setPinWeight);
+  PuppetLimbWeights::apply(*puppet, limbs, pinWeight, allOtherLimbsPinWeight, duration,
+                           &engine::PuppetMuscle::pinWeight, &engine::PuppetMuscle::setPinWeight);
 }
 
 }  // namespace vandoly

@@ -21,7 +21,8 @@ void SetPuppetMappingWeight::onActivate() {
   engine::Ref<SetPuppetMappingWeight> self = this;
   PuppetWeightTweens::setOrTween(
       *puppet, [](engine::RagdollPuppet& p) { return p.mappingWeight(); },
-      [](engine::RagdollPuppet& p, float w) { p.setMappingWeight(w); }, mappingWeight, duration, [self] {
+      [](engine::RagdollPuppet& p, float w) { p.setMappingWeight(w); }, mappingWeight, duration,
+      [self] {
         if (self) self->finish();
       });
 }

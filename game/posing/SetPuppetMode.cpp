@@ -5,8 +5,9 @@
 namespace vandoly {
 namespace {
 
-const engine::TypeRegistration<SetPuppetMode, engine::Behaviour> registration(
-    "SetPuppetMode", [](auto& t) { t.field("puppet", &SetPuppetMode::puppet).field("mode", &SetPuppetMode::mode); });
+const engine::TypeRegistration<SetPuppetMode, engine::Behaviour> registration("SetPuppetMode", [](auto& t) {
+  t.field("puppet", &SetPuppetMode::puppet).field("mode", &SetPuppetMode::mode);
+});
 
 }  // namespace
 }  // namespace vandoly

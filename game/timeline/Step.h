@@ -112,8 +112,8 @@ class Step : public engine::Behaviour {
   // point generating again reuses its generator and placement objects.
   engine::Routine doAddRagdollStepPoint(engine::Ref<RagdollStepPoint> ragdollStepPoint, bool avoidWaiting,
                                         std::vector<engine::BipedEffector> types);
-  engine::Routine doGeneratePose(engine::Ref<RagdollStepPoint> point, engine::Ref<RagdollPoseLevelGenerator> poseGenerator,
-                                 bool avoidWaiting);
+  engine::Routine doGeneratePose(engine::Ref<RagdollStepPoint> point,
+                                 engine::Ref<RagdollPoseLevelGenerator> poseGenerator, bool avoidWaiting);
 
   // The cuts in use: both 0 when they leave nothing visible.
   float cutFront() const;

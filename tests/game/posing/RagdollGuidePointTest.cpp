@@ -207,8 +207,9 @@ TEST_F(RagdollGuidePointTest, TheCollisionBehaviourCompletesOnlyWhenStillInsideA
   EXPECT_TRUE(point.autocompleted);
   EXPECT_FLOAT_EQ(limbBody->mass(), kLimbMass * 10.0f);
   EXPECT_FALSE(controlBody->isKinematic());
-  EXPECT_EQ(static_cast<int>(controlBody->constraints()) & static_cast<int>(engine::RigidbodyConstraints::FreezePosition),
-            static_cast<int>(engine::RigidbodyConstraints::FreezePositionX | engine::RigidbodyConstraints::FreezePositionZ));
+  EXPECT_EQ(
+      static_cast<int>(controlBody->constraints()) & static_cast<int>(engine::RigidbodyConstraints::FreezePosition),
+      static_cast<int>(engine::RigidbodyConstraints::FreezePositionX | engine::RigidbodyConstraints::FreezePositionZ));
 
   engine::destroy(pointObject);
   stepFrames(1);

@@ -69,7 +69,8 @@ TEST_F(RagdollSampleLevelTest, AKnockedOutGrabIsRetriedAndTheHandOnTheTriggerWin
   EXPECT_EQ(puppet->mode(), engine::PuppetMode::Active);
   frame += calmed + 2;
 
-  const int won = stepUntil([&] { return point->wasActive() && !point->isActive() && !point->guidePoints.empty(); }, 400);
+  const int won =
+      stepUntil([&] { return point->wasActive() && !point->isActive() && !point->guidePoints.empty(); }, 400);
   ASSERT_GT(won, 0) << "the retried drag reaches the trigger";
   frame += won;
   EXPECT_FALSE(player->dead);

@@ -59,9 +59,7 @@ class RagdollStepContentTest : public testing::RagdollSampleScene {
     TransformUtils::findAll<RagdollGuidePoint>(container.transform(), found, 5, true);
     return found;
   }
-  engine::SceneObject& boneObject(const char* path) {
-    return player->animator->transform().find(path)->object();
-  }
+  engine::SceneObject& boneObject(const char* path) { return player->animator->transform().find(path)->object(); }
 };
 
 TEST_F(RagdollStepContentTest, TheStepCompletesStrictlyAboveThreeQuartersOfThePoseProgress) {
@@ -201,7 +199,8 @@ TEST_F(RagdollStepContentTest, PuppetUtilitiesReachTheLimbsByNameGroupAndEffecto
   EXPECT_EQ(PuppetUtils::getLimb(references, Limb::LeftUpperLeg), &boneObject("Hips/LeftUpperLeg").transform());
   EXPECT_EQ(PuppetUtils::getLimb(references, Limb::RightLowerLeg),
             &boneObject("Hips/RightUpperLeg/RightLowerLeg").transform());
-  EXPECT_EQ(PuppetUtils::getLimb(references, Limb::LeftLowerLef), &boneObject("Hips/LeftUpperLeg/LeftLowerLeg").transform());
+  EXPECT_EQ(PuppetUtils::getLimb(references, Limb::LeftLowerLef),
+            &boneObject("Hips/LeftUpperLeg/LeftLowerLeg").transform());
   EXPECT_EQ(PuppetUtils::getLimb(references, static_cast<Limb>(17)), nullptr);
 
   EXPECT_EQ(PuppetUtils::findLimbSceneObject(*puppet, engine::MuscleGroup::Hips), &boneObject("Hips"));
