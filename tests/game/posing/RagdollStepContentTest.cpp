@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/SceneHost.h"
+#include "engine/ik/BipedIK.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/puppet/PuppetBehaviour.h"
@@ -24,8 +25,12 @@
 #include "game/posing/SetPuppetLimbMappingWeight.h"
 #include "game/posing/SetPuppetLimbPinWeight.h"
 #include "game/posing/SetPuppetMappingWeight.h"
+#include "game/posing/SetPuppetPinWeight.h"
+#include "game/posing/SwitchIKToPuppet.h"
+#include "game/posing/SwitchPuppetToIK.h"
 #include "game/posing/TouchLine.h"
 #include "game/posing/TouchLineRagdollStepPointConfiguration.h"
+#include "game/posing/TransitionFromIKToHangingRagdoll.h"
 #include "game/posing/TriggerEventOnPuppetState.h"
 #include "game/timeline/CustomValueProgressProvider.h"
 #include "game/timeline/ProgressProviderContainer.h"
@@ -300,6 +305,77 @@ TEST_F(RagdollStepContentTest, APuppetStateTriggerFiresOnItsFirstFrameWhenTheSta
   stepFrames(1);
   EXPECT_EQ(fired, 1);
   EXPECT_FALSE(trigger->enabled()) << "only once";
+}
+
+TEST_F(RagdollStepContentTest, TheSwitchesHandTheFigureBetweenItsIKAndItsPuppetFrameByFrame) {
+  engine::BipedIK& ik = *player->animator->getComponent<engine::BipedIK>();
+  engine::SceneObject& balanceObject = makeObject("Balance", &player->object());
+  auto* balance = balanceObject.addComponent<engine::PuppetBehaviour>();
+  balance->setEnabled(false);
+  puppet->setMode(engine::PuppetMode::Kinematic);
+
+  auto* toPuppet = makeObject("To Puppet").addComponent<SwitchIKToPuppet>();
+  toPuppet->puppet = puppet;
+  toPuppet->puppetBehaviour = balance;
+  toPuppet->ik = &ik;
+  stepFrames(1);
+  EXPECT_EQ(puppet->mode(), engine::PuppetMode::Active);
+  EXPECT_TRUE(balance->enabled());
+  EXPECT_EQ(balance->state(), engine::PuppetBehaviourState::Puppet);
+  stepFrames(1);
+  EXPECT_EQ(balance->state(), engine::PuppetBehaviourState::Unpinned);
+  EXPECT_TRUE(ik.enabled());
+  stepFrames(1);
+  EXPECT_FALSE(ik.enabled());
+
+  auto* toIk = makeObject("To IK").addComponent<SwitchPuppetToIK>();
+  toIk->puppet = puppet;
+  toIk->puppetBehaviour = balance;
+  toIk->ik = &ik;
+  stepFrames(1);
+  EXPECT_TRUE(ik.enabled());
+  EXPECT_FLOAT_EQ(ik.positionWeight(), 0.0f);
+  EXPECT_EQ(puppet->mode(), engine::PuppetMode::Kinematic);
+  EXPECT_FALSE(balance->enabled());
+  stepSeconds(0.6f);
+  EXPECT_FLOAT_EQ(ik.positionWeight(), 1.0f) << "faded in over 0.5 s from the next frame";
+
+  engine::SceneObject& hook = makeObject("Hook");
+  hook.setActive(false);
+  engine::SceneObject& hanging = makeObject("Hanging");
+  hanging.setActive(false);
+  hanging.addComponent<TransitionFromIKToHangingRagdoll>()->ik = &ik;
+  hanging.getComponent<TransitionFromIKToHangingRagdoll>()->configuredJoint = &hook.transform();
+  hanging.getComponent<TransitionFromIKToHangingRagdoll>()->puppet = puppet;
+  hanging.setActive(true);
+  EXPECT_FALSE(ik.enabled());
+  EXPECT_TRUE(hook.activeSelf());
+  EXPECT_FLOAT_EQ(puppet->mappingWeight(), 1.0f);
+  EXPECT_FLOAT_EQ(puppet->pinWeight(), 0.0f);
+  EXPECT_FLOAT_EQ(puppet->muscleWeight(), 1.0f);
+}
+
+TEST_F(RagdollStepContentTest, APinWeightTweenStopsOnDeactivationOnlyWhenAsked) {
+  for (bool kill : {false, true}) {
+    puppet->setPinWeight(1.0f);
+    engine::SceneObject& holder = makeObject("Pin");
+    holder.setActive(false);
+    auto* setter = holder.addComponent<SetPuppetPinWeight>();
+    setter->puppet = puppet;
+    setter->pinWeight = 0.0f;
+    setter->killTweenWhenDisabled = kill;
+    holder.setActive(true);
+    stepSeconds(0.2f);
+    holder.setActive(false);
+    const float at = puppet->pinWeight();
+    EXPECT_GT(at, 0.0f);
+    stepSeconds(0.5f);
+    if (kill)
+      EXPECT_FLOAT_EQ(puppet->pinWeight(), at) << "killed where it was";
+    else
+      EXPECT_FLOAT_EQ(puppet->pinWeight(), 0.0f) << "tweens outlive their setter's deactivation";
+    engine::destroyImmediate(&holder);
+  }
 }
 
 }  // namespace
