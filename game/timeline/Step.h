@@ -25,6 +25,8 @@ namespace vandoly {
 class AnimationMetaData;
 class IKStepPoint;
 class PoseLevelGenerator;
+class RagdollPoseLevelGenerator;
+class RagdollStepPoint;
 class StepSequence;
 
 class Step : public engine::Behaviour {
@@ -104,6 +106,14 @@ class Step : public engine::Behaviour {
   // Runs the generator to its end and hands its container to the point.
   engine::Routine doGeneratePose(engine::Ref<IKStepPoint> point, engine::Ref<PoseLevelGenerator> poseGenerator,
                                  bool avoidWaiting);
+
+  // Generates a ragdoll step point's guide points, snapshots, planes and
+  // progress from this step's animation; `types` are the limbs to drag. A
+  // point generating again reuses its generator and placement objects.
+  engine::Routine doAddRagdollStepPoint(engine::Ref<RagdollStepPoint> ragdollStepPoint, bool avoidWaiting,
+                                        std::vector<engine::BipedEffector> types);
+  engine::Routine doGeneratePose(engine::Ref<RagdollStepPoint> point,
+                                 engine::Ref<RagdollPoseLevelGenerator> poseGenerator, bool avoidWaiting);
 
   // The cuts in use: both 0 when they leave nothing visible.
   float cutFront() const;
