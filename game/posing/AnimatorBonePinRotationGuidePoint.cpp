@@ -24,7 +24,6 @@ const engine::TypeRegistration<AnimatorBonePinRotationGuidePoint, GuidePoint> re
       t.field("pin", &A::pin)
           .field("yRotationRange", &A::yRotationRange)
           .field("xRotationRange", &A::xRotationRange)
-          .field("autocompletionThreshold", &A::autocompletionThreshold)
           .field("progressGradient", &A::progressGradient);
     });
 

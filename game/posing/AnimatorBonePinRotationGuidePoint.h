@@ -3,7 +3,8 @@
 // from its anchor, as a share of its drag radius, picks Euler offsets from
 // two ranges (vertical and horizontal movement) that are added to the bone
 // pin's starting rotation. The handle is tinted by progress and, close
-// enough, autocompletes through its progress behaviour, then fades out.
+// enough (below autocompletionThreshold), autocompletes through its
+// progress behaviour, then fades out.
 #include "engine/core/Ref.h"
 #include "engine/math/Gradient.h"
 #include "engine/math/Types.h"
@@ -31,7 +32,6 @@ class AnimatorBonePinRotationGuidePoint : public GuidePoint {
   engine::Vec3 originalRotation{0.0f};           // run-time: the pin's local Euler angles at start
   engine::Ref<engine::RectTransform> controlPointRt;  // run-time
   engine::Vec2 lastAnchoredPosition{0.0f};       // run-time
-  float autocompletionThreshold = kDefaultAutocompletionThreshold;  // this point's own
   engine::Gradient progressGradient;
   bool wasWithinAutocompletionArea = false;  // run-time
 

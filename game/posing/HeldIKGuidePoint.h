@@ -24,7 +24,7 @@ class HeldIKGuidePoint : public IKGuidePoint {
 
   void fadePositionWeight(float weight, float duration);
   // The end-of-frame follow step of an untouched held point.
-  void syncControlPointWithBone();
+  void syncControlPointWithBone() override;
 
  private:
   engine::Routine followBoneAtEndOfFrame();

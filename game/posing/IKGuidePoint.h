@@ -117,7 +117,8 @@ class IKGuidePoint : public GuidePoint {
   void moveOriginalPosition(engine::Vec3 by) { originalPosition += by; }
   void cancelMovingToBone();
   void syncControlPointWithEffector();
-  void syncControlPointWithBone();
+  // Starts the end-of-frame follow step onto the bone.
+  virtual void syncControlPointWithBone();
   void doReset();
   // `position`, unless the ray from the control point toward it meets an
   // impenetrable layer: then the control point's height is kept, and also
