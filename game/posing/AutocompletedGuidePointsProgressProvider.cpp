@@ -16,8 +16,8 @@ float AutocompletedGuidePointsProgressProvider::getProgress() {
   int completed = 0;
   for (const auto& point : guidePoints)
     if (point && point->autocompleted) ++completed;
-  const auto done =
-      guard_.divide(*this, "guidePoints", static_cast<float>(completed), static_cast<float>(guidePoints.size()));
+  const auto done = guard_.divide(*this, "the number of guidePoints", static_cast<float>(completed),
+                                  static_cast<float>(guidePoints.size()));
   return done ? 1.0f - *done : 1.0f;
 }
 

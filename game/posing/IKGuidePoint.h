@@ -2,7 +2,8 @@
 // The guide point that poses a character through one effector of its
 // full-body solver. The finger drags the control point; the point writes it
 // into the effector's targets, keeps it within reach of the bone the solver
-// produced while it is held, lets it ride on the bone while it is idle, and
+// produced while it is held (a snapper on its object corrects the moves that
+// stay within reach), lets it ride on the bone while it is idle, and
 // measures the bone against the target pose through the step's IK progress
 // provider. Close enough, it autocompletes: the control point glides onto
 // the target pose and the limb follows.

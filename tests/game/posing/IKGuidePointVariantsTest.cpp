@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ik/BipedIK.h"
@@ -14,6 +16,7 @@
 #include "game/posing/AnimatorBonePinRotationGuidePoint.h"
 #include "game/posing/CrateFootKGuidePoint.h"
 #include "game/posing/HeldIKGuidePoint.h"
+#include "game/posing/IKBoneOrientation.h"
 #include "game/posing/IKMultiGuidePoint.h"
 #include "game/posing/PinAnimatorBone.h"
 #include "game/posing/PullAnimatorUsingHeldIKGuidePoint.h"
@@ -246,6 +249,42 @@ TEST_F(IKGuidePointVariantsTest, AMultiPointSitsOnTheEffectorsCentroidAndMovesTh
   EXPECT_EQ(multi->getProgress(), 1.0f) << "no measures";
   EXPECT_FALSE(multi->autocomplete(0.5f));
   EXPECT_TRUE(multi->autocompleted);
+}
+
+TEST_F(IKGuidePointVariantsTest, AMultiPointReportsItsSmallestMeasureAndGlidesEachListsBest) {
+  engine::SceneObject& pointObject = makeObject("Hands");
+  pointObject.setActive(false);
+  auto* multi = pointObject.addComponent<IKMultiGuidePoint>();
+  multi->ik = ik;
+  multi->effectorTypes = {BipedEffector::LeftHand, BipedEffector::RightHand};
+  pointObject.setActive(true);
+  stepFrames(3);
+  // A measure of `type` whose point started `start` from `goal` and now is `now` away.
+  auto measure = [&](BipedEffector type, Vec3 goal, float start, float now) {
+    auto m = std::make_shared<IKProgressProvider::OrientationProgress>();
+    auto* o = makeObject("Target").addComponent<IKBoneOrientation>();
+    o->type = type;
+    o->transform().setPosition(goal);
+    m->orientation = o;
+    m->ik = ik;
+    engine::Transform& p = makeObject("Measured").transform();
+    p.setPosition(goal + Vec3(start, 0, 0));
+    m->measureUsingTransform = &p;
+    m->start();
+    p.setPosition(goal + Vec3(now, 0, 0));
+    return m;
+  };
+  const Vec3 leftGoal(-0.5f, 1.5f, 0.2f);
+  multi->orientationProgresses = {{measure(BipedEffector::LeftHand, leftGoal, 1.0f, 0.6f)},
+                                  {measure(BipedEffector::RightHand, {0.5f, 1.5f, 0.2f}, 1.0f, 0.3f)}};
+  EXPECT_NEAR(multi->getProgress(), 0.3f, 1e-4f) << "the smallest over every list";
+  multi->progressEase = engine::Ease::OutQuad;
+  EXPECT_NEAR(multi->getProgress(), 1.0f - 0.7f * 0.7f, 1e-4f);
+
+  EXPECT_TRUE(multi->autocomplete(0.4f));
+  stepSeconds(0.5f);
+  EXPECT_VEC3_WITHIN(effector(BipedEffector::LeftHand).position(), leftGoal, 1e-3f) << "each list's effector glides";
+  EXPECT_FALSE(multi->autocomplete(0.4f)) << "once";
 }
 
 TEST_F(IKGuidePointVariantsTest, ABonePinHandleWithoutARadiusKeepsThePinsRotation) {
