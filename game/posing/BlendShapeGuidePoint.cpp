@@ -88,7 +88,7 @@ engine::Routine BlendShapeGuidePoint::doComputeTarget() {
     marker->transform().setLocalPosition(targetLocalPosition);
   }
   if (originalLocalDistanceFromTarget == 0.0f) {
-    const bool hints = FeatureFlags::Instance && FeatureFlags::Instance->useGreenCircleHints;
+    const bool hints = !FeatureFlags::Instance || FeatureFlags::Instance->useGreenCircleHints;
     originalLocalDistanceFromTarget = hints ? kFallbackDistanceWithHints : kFallbackDistance;
   }
 }
