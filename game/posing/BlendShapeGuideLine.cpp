@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -44,6 +45,9 @@ void BlendShapeGuideLine::onCreate() { point = TransformUtils::findParent<BlendS
 void BlendShapeGuideLine::onStart() {
   if (skinnedMeshRenderer) {
     map = skinnedMeshRenderer->object().getComponent<BlendShapeMap>();
+    if (!map)
+      engine::Log::error("BlendShapeGuideLine on \"" + object().name() + "\": \"" + skinnedMeshRenderer->object().name() +
+                         "\" has no BlendShapeMap (put a BlendShapeModel above it); the line drives no shape");
     if (!blendShapeName.empty()) {
       positionBlendShapeName = centered ? blendShapeName : blendShapeName + "_Pos";
       negativeBlendShapeName = centered ? blendShapeName : blendShapeName + "_Neg";

@@ -94,6 +94,20 @@ TEST_F(BlendShapeGuideTest, ANameTheMeshLacksIsLoggedAndThatSideIsNeverWritten) 
   EXPECT_FALSE(log.contains("blend shape index -1")) << "no write to the missing side";
 }
 
+TEST_F(BlendShapeGuideTest, AMeshWithoutAMapIsLoggedAndLeftAlone) {
+  auto* loose = child("Loose").addComponent<engine::SkinnedMeshRenderer>();
+  loose->sharedMesh = &mesh;
+  loose->setBlendShapeWeight("Smile", 30.0f);
+  BlendShapeGuideLine& line = addLine("Mouth", "Smile", "Sad");
+  line.skinnedMeshRenderer = loose;
+  engine::LogCapture log;
+  openAndSettle();
+  moveHandleTo({0.8f, 0.0f, 0.0f});
+  EXPECT_EQ(log.count("\"Loose\" has no BlendShapeMap"), 1);
+  EXPECT_NEAR(loose->getBlendShapeWeight("Smile"), 30.0f, 1e-6f);
+  EXPECT_NEAR(line.getRatio(), 0.0f, 1e-6f) << "no side has a shape to deflect towards";
+}
+
 TEST_F(BlendShapeGuideTest, BaseNamesGivePosNegPairsOrOneCentredShape) {
   BlendShapeGuideLine& wide = addLine("Wide", "", "");
   wide.blendShapeName = "Wide";
