@@ -7,6 +7,7 @@
 
 #include "engine/log/Log.h"
 #include "game/timeline/BlendShapeAccumulatedMovementProgressProvider.h"
+#include "game/timeline/BlendShapeCutScene.h"
 #include "game/timeline/BlendShapeProgressProvider.h"
 #include "game/timeline/BlendShapeProgressTrigger.h"
 #include "tests/game/posing/BlendShapeScene.h"
@@ -54,6 +55,20 @@ TEST_F(BlendShapeProgressTest, AccumulatedMovementCountsBothWaysOncePerChange) {
   EXPECT_NEAR(moved.getProgress(), 0.2f, 1e-5f);
   moveHandleTo({0.8f, 0.0f, 0.0f});
   EXPECT_NEAR(moved.getProgress(), -0.2f, 1e-5f) << "keeps falling past the target";
+}
+
+TEST_F(BlendShapeProgressTest, TheHandleShowsTheWigglingOfItsCutScenesMovementProvider) {
+  face->setBlendShapeWeight("Smile", 100.0f);
+  addLine("Mouth", "Smile", "Sad");
+  auto& moved = measure<BlendShapeAccumulatedMovementProgressProvider>();
+  moved.targetAccumulateProgress = 2.0f;
+  auto* cut = child("Wiggle").addComponent<BlendShapeCutScene>();
+  cut->progressProvider = &moved;
+  openAndSettle();
+  EXPECT_EQ(handle->progressProvider.get(), &moved);
+  EXPECT_TRUE(handle->allowGreenCircleHints);
+  moveHandleTo({0.8f, 0.0f, 0.0f});
+  EXPECT_NEAR(handle->getProgress(), 0.6f, 1e-5f) << "the wiggling is the handle's progress";
 }
 
 TEST_F(BlendShapeProgressTest, AMovementTargetOfZeroOrLessReportsOneAndIsLoggedOnce) {
