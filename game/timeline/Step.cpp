@@ -1,5 +1,6 @@
 #include "game/timeline/Step.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -15,6 +16,7 @@
 #include "game/flow/FeatureFlagsV2.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/TemplateReferences.h"
+#include "game/posing/CancelOverlapingGuidePoints.h"
 #include "game/posing/IKGuidePoint.h"
 #include "game/posing/IKStepPoint.h"
 #include "game/posing/PoseGenerationObjectProvider.h"
@@ -23,6 +25,7 @@
 #include "game/posing/RagdollPoseLevelGenerator.h"
 #include "game/posing/RagdollStepPoint.h"
 #include "game/timeline/AnimationMetaData.h"
+#include "game/timeline/DancingStepPoint.h"
 #include "game/timeline/ProgressProviderContainer.h"
 #include "game/timeline/DelayStep.h"
 #include "game/timeline/PoseMetaData.h"
@@ -345,6 +348,32 @@ engine::Routine Step::doGeneratePose(engine::Ref<RagdollStepPoint> point,
   if (!poseGenerator) co_return;
   co_await poseGenerator->doGenerate();
   if (point && poseGenerator) point->guidePointsContainer = poseGenerator->generatedSceneObject;
+}
+
+// Generated all at once: the dancer keeps moving while its handles appear.
+engine::Routine Step::doAddDancingStepPoint(engine::Ref<DancingStepPoint> point,
+                                           std::vector<engine::BipedEffector> types) {
+  if (!point) co_return;
+  engine::BipedIK* ik = point->ik.get();
+  engine::SceneObject* container =
+      engine::SceneObject::create("Generated for: " + (ik ? ik->object().name() : std::string()), &point->transform());
+  container->setActive(false);
+  container->addComponent<CancelOverlapingGuidePoints>();
+  if (const auto* templates = guidePointTemplates(false)) {
+    for (const TemplateReferences::Template& t : *templates) {
+      const auto* source = t ? t->getComponent<IKGuidePoint>() : nullptr;
+      if (!source || (!types.empty() && std::find(types.begin(), types.end(), source->effectorType) == types.end()))
+        continue;
+      engine::SceneObject* copy = engine::instantiate(*t, &container->transform(), false);
+      copy->setName(t->name());
+      copy->setActive(true);
+      auto* guidePoint = copy->getComponent<IKGuidePoint>();
+      guidePoint->ik = ik;
+      guidePoint->keepOrientedToCamera = true;
+      guidePoint->snapEffectorOrientationToAnimation = true;
+    }
+  }
+  point->guidePointsContainer = container;
 }
 
 }  // namespace vandoly

@@ -23,6 +23,7 @@
 namespace vandoly {
 
 class AnimationMetaData;
+class DancingStepPoint;
 class IKStepPoint;
 class PoseLevelGenerator;
 class RagdollPoseLevelGenerator;
@@ -103,6 +104,10 @@ class Step : public engine::Behaviour {
   // this step's animation; `types` empty means every effector.
   engine::Routine doAddIKStepPoint(engine::Ref<IKStepPoint> ikStepPoint, bool avoidWaiting,
                                    std::vector<engine::BipedEffector> types);
+  // Builds the point's inactive container of guide points, one per
+  // guide-point template whose effector is in `types` (empty: all), driving
+  // the solver the point has taken, and hands the container to the point.
+  engine::Routine doAddDancingStepPoint(engine::Ref<DancingStepPoint> point, std::vector<engine::BipedEffector> types);
   // Runs the generator to its end and hands its container to the point.
   engine::Routine doGeneratePose(engine::Ref<IKStepPoint> point, engine::Ref<PoseLevelGenerator> poseGenerator,
                                  bool avoidWaiting);
