@@ -31,8 +31,11 @@ void AssignRagdollLimbsToCameraMultiTarget::assign() {
   CameraMultiTarget* rig = MainCameraRig::find();
   if (!rig) return;
   std::vector<engine::Ref<engine::SceneObject>> list = MainCameraRig::keptTargets(*rig, keepExistingTargets);
-  if (const engine::RagdollPuppet* ragdoll = puppet.get())
-    for (const engine::MuscleGroup group : limbs) PuppetUtils::findLimbSceneObjects(*ragdoll, group, list);
+  if (const engine::RagdollPuppet* ragdoll = puppet.get()) {
+    std::vector<engine::SceneObject*> found;
+    for (const engine::MuscleGroup group : limbs) PuppetUtils::findLimbSceneObjects(*ragdoll, group, found);
+    list.insert(list.end(), found.begin(), found.end());
+  }
   rig->SetTargets(std::move(list));
 }
 

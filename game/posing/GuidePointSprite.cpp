@@ -17,6 +17,7 @@
 #include "game/posing/GuidePoint.h"
 #include "game/posing/GuidePointGradientCustomizer.h"
 #include "game/posing/IKGuidePoint.h"
+#include "game/posing/RagdollGuidePoint.h"
 #include "game/posing/TouchPlane.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIUtils.h"
@@ -64,6 +65,8 @@ void GuidePointSprite::onCreate() {
 void GuidePointSprite::onStart() {
   const GuidePoint* point = guidePoint.get();
   if (auto* outline = getComponent<engine::Outline>(); outline && point && point->showOutline) outline->setEnabled(true);
+  // A ragdoll limb moves by physics, not only by the finger.
+  if (dynamic_cast<const RagdollGuidePoint*>(point)) alwaysUpdate = true;
   const auto* customizer = point ? point->object().getComponent<GuidePointGradientCustomizer>() : nullptr;
   if (customizer) gradient = customizer->gradient;
   else gradient = useFlatColorGreenCircleHints() ? flatColorProgressGradient : progressGradient;

@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/math/Rotation.h"
 #include "engine/math/Vector.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/TransformTweens.h"
@@ -20,6 +21,7 @@
 #include "game/flow/FeatureFlagsV2.h"
 #include "game/posing/ControlPointTransformation.h"
 #include "game/posing/GuidePointProgressProviderBehavior.h"
+#include "game/posing/IKGuidePointSnapper.h"
 #include "game/posing/IKStepPoint.h"
 #include "game/posing/TouchLine.h"
 #include "game/timeline/AccumulatedMovementProgressProvider.h"
@@ -52,6 +54,8 @@ const engine::TypeRegistration<IKGuidePoint, GuidePoint> registration("IKGuidePo
              &IKGuidePoint::allowSnapControlPointBackEvenWhenSyncUpdate)
       .field("forceSnapControlPointBackToBoneOnInitialization",
              &IKGuidePoint::forceSnapControlPointBackToBoneOnInitialization)
+      .field("impenetrableLayerMasks", &IKGuidePoint::impenetrableLayerMasks)
+      .field("impenetrableRaycastLength", &IKGuidePoint::impenetrableRaycastLength)
       .field("avoidGoingBeyondLineStart", &IKGuidePoint::avoidGoingBeyondLineStart)
       .field("avoidGoingBeyondLineEnd", &IKGuidePoint::avoidGoingBeyondLineEnd)
       .field("pullBodyDragRatio", &IKGuidePoint::pullBodyDragRatio)
@@ -124,7 +128,9 @@ engine::Transform* IKGuidePoint::bone() const {
 
 engine::Routine IKGuidePoint::activate() {
   co_await engine::nextFrame();
+  if (impenetrableLayerMasks == engine::LayerMask::nothing()) impenetrableLayerMasks = engine::Physics::getMask({"Obstacle", "Water"});
   controlPointTransformation = object().getComponent<ControlPointTransformation>();
+  snapper = object().getComponent<IKGuidePointSnapper>();
   startRoutine(initialize(true));
   findMeasuresRoutine_ = startRoutine(findMeasures());
   if (effectorType == engine::BipedEffector::Body && touchPlane && touchPlane->movementScale >= kBodyMovementScaleLimit) {
@@ -263,6 +269,12 @@ engine::Routine IKGuidePoint::checkReach(engine::Vec3 before) {
         engine::math::normalized(worldTouchPosition + deltaTouchStartPositionToControlPoint - bonePosition);
     controlPoint->setPosition(keepIgnoredAxes(bonePosition + toward * maxEffectorToBoneDistance));
     syncEffectorWithControlPoint();
+  } else if (IKGuidePointSnapper* s = snapper.get()) {
+    engine::Vec3 snapped;
+    if (s->snapPosition(before, controlPoint->position(), snapped)) {
+      controlPoint->setPosition(keepIgnoredAxes(snapped));
+      syncEffectorWithControlPoint();
+    }
   }
   if (d > kPullBodyThreshold && pulledBodyBuidePoint)
     pulledBodyBuidePoint->dragEffector((controlPoint->position() - before) * pullBodyDragRatio);
@@ -291,6 +303,20 @@ engine::Vec3 IKGuidePoint::snapToBounds(engine::Vec3 position) {
   engine::Vec3 bounded = originalPosition + engine::math::normalized(offset) * boundaryRadius;
   if (ignoreOriginalPositionY) bounded.y = position.y;
   return bounded;
+}
+
+engine::Vec3 IKGuidePoint::rbSnapToBounds(engine::Vec3 position) const {
+  if (!controlPoint) return position;
+  const engine::Vec3 from = controlPoint->position();
+  if (!engine::Physics::raycast(from, engine::math::normalized(position - from), impenetrableRaycastLength,
+                                impenetrableLayerMasks))
+    return position;
+  engine::Vec3 level = position;
+  level.y = from.y;
+  if (engine::Physics::raycast(from, engine::math::normalized(level - from), impenetrableRaycastLength,
+                               impenetrableLayerMasks))
+    return from;
+  return level;
 }
 
 // ---- the effector ----

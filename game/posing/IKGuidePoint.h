@@ -2,7 +2,8 @@
 // The guide point that poses a character through one effector of its
 // full-body solver. The finger drags the control point; the point writes it
 // into the effector's targets, keeps it within reach of the bone the solver
-// produced while it is held, lets it ride on the bone while it is idle, and
+// produced while it is held (a snapper on its object corrects the moves that
+// stay within reach), lets it ride on the bone while it is idle, and
 // measures the bone against the target pose through the step's IK progress
 // provider. Close enough, it autocompletes: the control point glides onto
 // the target pose and the limb follows.
@@ -16,6 +17,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ik/BipedEffector.h"
+#include "engine/core/MathCodecs.h"
+#include "engine/math/LayerMask.h"
 #include "engine/math/Types.h"
 #include "engine/runtime/Routine.h"
 #include "engine/tween/Ease.h"
@@ -32,6 +35,7 @@ namespace vandoly {
 
 class AccumulatedMovementProgressProvider;
 class ControlPointTransformation;
+class IKGuidePointSnapper;
 class SceneObjectPlaceholder;
 
 class IKGuidePoint : public GuidePoint {
@@ -69,6 +73,9 @@ class IKGuidePoint : public GuidePoint {
   bool allowSnapControlPointBackEvenWhenSyncUpdate = false;
   engine::Vec3 deltaTouchStartPositionToControlPoint{0.0f};
   bool forceSnapControlPointBackToBoneOnInitialization = false;
+  engine::Ref<IKGuidePointSnapper> snapper;  // the one on this object, found on activation
+  engine::LayerMask impenetrableLayerMasks;  // empty: "Obstacle" and "Water", set on activation
+  float impenetrableRaycastLength = 0.0f;
   engine::Ref<ControlPointTransformation> controlPointTransformation;
   bool avoidGoingBeyondLineStart = false;
   bool avoidGoingBeyondLineEnd = false;
@@ -111,12 +118,18 @@ class IKGuidePoint : public GuidePoint {
   void moveOriginalPosition(engine::Vec3 by) { originalPosition += by; }
   void cancelMovingToBone();
   void syncControlPointWithEffector();
-  void syncControlPointWithBone();
+  // Starts the end-of-frame follow step onto the bone.
+  virtual void syncControlPointWithBone();
   void doReset();
+  // `position`, unless the ray from the control point toward it meets an
+  // impenetrable layer: then the control point's height is kept, and also
+  // its horizontal place when the level ray is blocked as well.
+  engine::Vec3 rbSnapToBounds(engine::Vec3 position) const;
+  // The bone the effector pulls; null before the solver has a rig.
+  engine::Transform* bone() const;
 
  private:
   std::shared_ptr<IKProgressProvider::OrientationProgress> bestMatchingMeasure() const;
-  engine::Transform* bone() const;
   // Axes the touch plane ignores take the value of originalPosition.
   engine::Vec3 keepIgnoredAxes(engine::Vec3 position) const;
   void glideBackToBone(float duration);

@@ -15,6 +15,7 @@
 #include "game/posing/IKBoneOrientation.h"
 #include "game/posing/IKBoneOrientationCache.h"
 #include "game/posing/IKGuidePoint.h"
+#include "game/posing/RagdollGuidePoint.h"
 
 namespace vandoly {
 namespace {
@@ -25,6 +26,8 @@ const engine::TypeRegistration<IKGuidePointTouchPlaneConfigurator, Generator> re
           .field("targetPose", &IKGuidePointTouchPlaneConfigurator::targetPose)
           .field("angleOffset", &IKGuidePointTouchPlaneConfigurator::angleOffset)
           .operation("generate", &IKGuidePointTouchPlaneConfigurator::generate)
+          .operation("generateForRagdollGuidePoints",
+                     &IKGuidePointTouchPlaneConfigurator::generateForRagdollGuidePoints)
           .operation("extendOrientations", &IKGuidePointTouchPlaneConfigurator::extendOrientations);
     });
 
@@ -47,14 +50,19 @@ void IKGuidePointTouchPlaneConfigurator::snapshotCurrentPoseAsSource() {
   snapshot->generate();
 }
 
-void IKGuidePointTouchPlaneConfigurator::generate() {
+void IKGuidePointTouchPlaneConfigurator::generate() { orient<IKGuidePoint>(); }
+
+void IKGuidePointTouchPlaneConfigurator::generateForRagdollGuidePoints() { orient<RagdollGuidePoint>(); }
+
+template <typename Point>
+void IKGuidePointTouchPlaneConfigurator::orient() {
   if (!sourcePose) snapshotCurrentPoseAsSource();
   IKBoneOrientationCache* source = sourcePose.get();
   IKBoneOrientationCache* target = targetPose.get();
   if (!source || !target) return;
-  std::vector<IKGuidePoint*> points;
-  TransformUtils::findAll<IKGuidePoint>(transform(), points, kGuidePointDepth, true);
-  for (IKGuidePoint* point : points) {
+  std::vector<Point*> points;
+  TransformUtils::findAll<Point>(transform(), points, kGuidePointDepth, true);
+  for (Point* point : points) {
     const IKBoneOrientation* s = source->getCachedOrientation(point->effectorType);
     const IKBoneOrientation* t = target->getCachedOrientation(point->effectorType);
     if (!s || !t) continue;

@@ -1,5 +1,6 @@
 #pragma once
-// Turns each IK guide point at or below it so that the finger's working
+// Turns each IK guide point (or, by generateForRagdollGuidePoints, each
+// ragdoll guide point) at or below it so that the finger's working
 // plane holds the path of its bone from the source pose to the target pose:
 // the guide point's object moves onto the bone in the source pose and looks
 // along the path, then takes angleOffset. With the default offset the
@@ -25,6 +26,7 @@ class IKGuidePointTouchPlaneConfigurator : public Generator {
   engine::Vec3 angleOffset{0.0f, -90.0f, 0.0f};  // Euler degrees
 
   void generate() override;
+  void generateForRagdollGuidePoints();
   void clearGenerated() override {}
   // Moves each active guide point's target to source + (target − source) ×
   // multiplier, lengthening or shortening its path.
@@ -32,6 +34,8 @@ class IKGuidePointTouchPlaneConfigurator : public Generator {
 
  private:
   void snapshotCurrentPoseAsSource();
+  template <typename Point>
+  void orient();
 };
 
 }  // namespace vandoly

@@ -5,13 +5,14 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "game/posing/PullAnimatorUsingHeldIKGuidePoint.h"
 
 namespace vandoly {
 
 class AttackingAnimal : public engine::Behaviour {
  public:
   engine::Ref<engine::Animator> animal;
-  engine::Ref<engine::Behaviour> pull;
+  engine::Ref<PullAnimatorUsingHeldIKGuidePoint> pull;
   engine::Ref<engine::SceneObject> shownWhenPulled;
 };
 

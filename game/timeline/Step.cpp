@@ -1,5 +1,6 @@
 #include "game/timeline/Step.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -15,11 +16,16 @@
 #include "game/flow/FeatureFlagsV2.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/TemplateReferences.h"
+#include "game/posing/CancelOverlapingGuidePoints.h"
 #include "game/posing/IKGuidePoint.h"
 #include "game/posing/IKStepPoint.h"
 #include "game/posing/PoseGenerationObjectProvider.h"
 #include "game/posing/PoseLevelGenerator.h"
+#include "game/posing/RagdollGuidePoint.h"
+#include "game/posing/RagdollPoseLevelGenerator.h"
+#include "game/posing/RagdollStepPoint.h"
 #include "game/timeline/AnimationMetaData.h"
+#include "game/timeline/DancingStepPoint.h"
 #include "game/timeline/ProgressProviderContainer.h"
 #include "game/timeline/DelayStep.h"
 #include "game/timeline/PoseMetaData.h"
@@ -285,6 +291,89 @@ engine::Routine Step::doGeneratePose(engine::Ref<IKStepPoint> point, engine::Ref
   auto* holder =
       TransformUtils::find<ProgressProviderContainer>(&point->transform(), TransformUtils::kDefaultDepth, true);
   point->guidePointsContainer = holder ? &holder->object() : nullptr;
+}
+
+namespace {
+
+engine::Transform& placementObject(engine::Transform& point, const char* name) {
+  if (engine::Transform* existing = point.find(name)) return *existing;
+  return engine::SceneObject::create(name, &point)->transform();
+}
+
+}  // namespace
+
+engine::Routine Step::doAddRagdollStepPoint(engine::Ref<RagdollStepPoint> ragdollStepPoint, bool avoidWaiting,
+                                            std::vector<engine::BipedEffector> types) {
+  if (!ragdollStepPoint) co_return;
+  RagdollStepPoint& point = *ragdollStepPoint;
+  engine::Transform& target = placementObject(point.transform(), "PoseTargetTransform");
+  engine::Transform& origin = placementObject(point.transform(), "PoseOriginTransform");
+  auto* generator = point.getComponent<RagdollPoseLevelGenerator>();
+  if (!generator) generator = point.object().addComponent<RagdollPoseLevelGenerator>();
+  generator->step = this;
+  generator->measureUsingCrossLine = true;
+  generator->targetPoseNormalizedTime = point.stepTime;
+  float originTime = sliderCreationOriginNormalizedTime;
+  if (originTime <= 0.0f) {
+    if (avoidWaiting) {
+      originTime = point.sliderStepTime;
+    } else {
+      const float duration = getDuration();
+      originTime = duration > kShortestPoseStep ? kPoseOriginSeconds / duration : 0.0f;
+      if (duration <= kShortestPoseStep) engine::Log::error(kShortPoseStepError);
+    }
+  }
+  generator->originalPoseNormalizedTime = originTime;
+  const TemplateReferences* references = templateReferences();
+  engine::SceneObject* puppetTemplate = references ? references->puppetGuidePoint.get() : nullptr;
+  generator->templateGuidePoint = puppetTemplate ? puppetTemplate->getComponent<RagdollGuidePoint>() : nullptr;
+  generator->animator = sequence ? sequence->getAnimator() : nullptr;
+  generator->optionalTargetTransform = &target;
+  generator->optionalOriginTransform = &origin;
+  generator->types = std::move(types);
+  if (AnimationMetaData* record = getAnimationMetaData(true)) {
+    target.setPosition(record->getPositionForTime(point.stepTime));
+    target.setRotation(record->getRotationForTime(point.stepTime));
+    origin.setPosition(record->getPositionForTime(originTime));
+    origin.setRotation(record->getRotationForTime(originTime));
+  }
+  point.sliderStepTime = originTime;
+  generator->avoidWaiting = avoidWaiting;
+  co_await doGeneratePose(ragdollStepPoint, generator, avoidWaiting);
+}
+
+engine::Routine Step::doGeneratePose(engine::Ref<RagdollStepPoint> point,
+                                     engine::Ref<RagdollPoseLevelGenerator> poseGenerator, bool avoidWaiting) {
+  if (!avoidWaiting) co_await engine::nextFrame();
+  if (!poseGenerator) co_return;
+  co_await poseGenerator->doGenerate();
+  if (point && poseGenerator) point->guidePointsContainer = poseGenerator->generatedSceneObject;
+}
+
+// Generated all at once: the dancer keeps moving while its handles appear.
+engine::Routine Step::doAddDancingStepPoint(engine::Ref<DancingStepPoint> point,
+                                           std::vector<engine::BipedEffector> types) {
+  if (!point) co_return;
+  engine::BipedIK* ik = point->ik.get();
+  engine::SceneObject* container =
+      engine::SceneObject::create("Generated for: " + (ik ? ik->object().name() : std::string()), &point->transform());
+  container->setActive(false);
+  container->addComponent<CancelOverlapingGuidePoints>();
+  if (const auto* templates = guidePointTemplates(false)) {
+    for (const TemplateReferences::Template& t : *templates) {
+      const auto* source = t ? t->getComponent<IKGuidePoint>() : nullptr;
+      if (!source || (!types.empty() && std::find(types.begin(), types.end(), source->effectorType) == types.end()))
+        continue;
+      engine::SceneObject* copy = engine::instantiate(*t, &container->transform(), false);
+      copy->setName(t->name());
+      copy->setActive(true);
+      auto* guidePoint = copy->getComponent<IKGuidePoint>();
+      guidePoint->ik = ik;
+      guidePoint->keepOrientedToCamera = true;
+      guidePoint->snapEffectorOrientationToAnimation = true;
+    }
+  }
+  point->guidePointsContainer = container;
 }
 
 }  // namespace vandoly

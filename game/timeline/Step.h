@@ -23,8 +23,11 @@
 namespace vandoly {
 
 class AnimationMetaData;
+class DancingStepPoint;
 class IKStepPoint;
 class PoseLevelGenerator;
+class RagdollPoseLevelGenerator;
+class RagdollStepPoint;
 class StepSequence;
 
 class Step : public engine::Behaviour {
@@ -101,9 +104,21 @@ class Step : public engine::Behaviour {
   // this step's animation; `types` empty means every effector.
   engine::Routine doAddIKStepPoint(engine::Ref<IKStepPoint> ikStepPoint, bool avoidWaiting,
                                    std::vector<engine::BipedEffector> types);
+  // Builds the point's inactive container of guide points, one per
+  // guide-point template whose effector is in `types` (empty: all), driving
+  // the solver the point has taken, and hands the container to the point.
+  engine::Routine doAddDancingStepPoint(engine::Ref<DancingStepPoint> point, std::vector<engine::BipedEffector> types);
   // Runs the generator to its end and hands its container to the point.
   engine::Routine doGeneratePose(engine::Ref<IKStepPoint> point, engine::Ref<PoseLevelGenerator> poseGenerator,
                                  bool avoidWaiting);
+
+  // Generates a ragdoll step point's guide points, snapshots, planes and
+  // progress from this step's animation; `types` are the limbs to drag. A
+  // point generating again reuses its generator and placement objects.
+  engine::Routine doAddRagdollStepPoint(engine::Ref<RagdollStepPoint> ragdollStepPoint, bool avoidWaiting,
+                                        std::vector<engine::BipedEffector> types);
+  engine::Routine doGeneratePose(engine::Ref<RagdollStepPoint> point,
+                                 engine::Ref<RagdollPoseLevelGenerator> poseGenerator, bool avoidWaiting);
 
   // The cuts in use: both 0 when they leave nothing visible.
   float cutFront() const;

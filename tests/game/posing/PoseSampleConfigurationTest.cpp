@@ -39,6 +39,7 @@ class PoseSampleConfigurationTest : public testing::StickFigureScene {
     engine::Preferences::use(engine::PreferenceStore::inMemory());
     switches->ik.setEnabled(true);
     addMainCamera();
+    engine::instantiate(loadTemplate("UI/GameplayUI"));  // the HUD draws the guide points' circles
     auto& managerObject = makeObject("GameManager");
     auto* references = managerObject.addComponent<TemplateReferences>();
     for (const char* e : {"LeftHand", "RightHand"})

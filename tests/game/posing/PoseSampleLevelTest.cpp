@@ -62,6 +62,7 @@ class PoseSampleLevelTest : public testing::StickFigureScene {
     engine::Preferences::use(engine::PreferenceStore::inMemory());
     switches->ik.setEnabled(true);
     camera = addMainCamera();
+    engine::instantiate(loadTemplate("UI/GameplayUI"));  // the HUD draws the guide points' circles
     auto& managerObject = makeObject("GameManager");
     references = managerObject.addComponent<TemplateReferences>();
     for (const char* e : {"LeftHand", "RightHand", "LeftFoot", "RightFoot"})
