@@ -15,6 +15,8 @@
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
 #include "game/ui/FilmEffectUI.h"
+#include "game/ui/FortuneWheelUI.h"
+#include "game/ui/LoadingProgressCircle.h"
 #include "game/ui/UILoadingBar.h"
 #include "game/ui/UIModalTextDialog.h"
 #include "game/ui/UIReward.h"
@@ -188,6 +190,51 @@ TEST_F(SmallScreensTest, TheFilmOverlayLeavesTheCameraAtSixtyHoweverItGoes) {
     EXPECT_EQ(engine::findObjectOfType<FilmEffectUI>(), nullptr);
     EXPECT_FLOAT_EQ(camera->fieldOfView, 60.0f);
   }
+}
+
+TEST_F(SmallScreensTest, AnInterruptedLoadingCircleStartsAgainFromEmptyAndCompletesOnce) {
+  int completions = 0, gains = 0, losses = 0;
+  auto& circle = addLive<LoadingProgressCircle>("Circle", [&](LoadingProgressCircle& c) {
+    c.object().addComponent<engine::Canvas>();
+    c.image = &child(c.object(), "Fill");
+    c.image->type = engine::ImageType::Filled;
+    c.duration = 1.0f;
+    c.completionListeners.add([&] { ++completions; });
+    c.gainFocusListeners.add([&] { ++gains; });
+    c.loseFocusListeners.add([&] { ++losses; });
+  });
+  stepSeconds(0.5f);
+  EXPECT_NEAR(circle.image->fillAmount(), 0.5f, 0.05f);
+  circle.object().setActive(false);
+  stepSeconds(1.0f);
+  EXPECT_EQ(completions, 0);
+  circle.object().setActive(true);
+  EXPECT_FLOAT_EQ(circle.image->fillAmount(), 0.0f) << "from empty again";
+  stepSeconds(0.9f);
+  EXPECT_EQ(completions, 0);
+  stepSeconds(0.2f);
+  EXPECT_EQ(completions, 1);
+  EXPECT_TRUE(circle.complete);
+  EXPECT_EQ(gains, 2);
+  EXPECT_EQ(losses, 1);
+  stepSeconds(0.6f);
+  EXPECT_EQ(engine::findObjectOfType<LoadingProgressCircle>(), nullptr) << "gone after its fade";
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(SmallScreensTest, TheFortuneWheelSpinsOnceAndCloses) {
+  auto& wheel = addLive<FortuneWheelUI>("Wheel", [&](FortuneWheelUI& w) {
+    w.wheelCircle = &engine::RectTransform::of(child(w.object(), "Circle"));
+  });
+  engine::Transform& circle = wheel.wheelCircle->transform();
+  stepSeconds(0.2f);
+  EXPECT_NEAR(circle.localEulerAngles().z, 0.0f, 1e-3f) << "a quarter second still";
+  stepSeconds(2.1f);
+  EXPECT_NEAR(circle.localEulerAngles().z, 1000.0f - 720.0f, 0.1f);
+  stepSeconds(0.3f);
+  EXPECT_FALSE(wheel.inputEnabled) << "it went on and is closing";
+  stepSeconds(0.5f);
+  EXPECT_EQ(engine::findObjectOfType<FortuneWheelUI>(), nullptr);
 }
 
 }  // namespace
