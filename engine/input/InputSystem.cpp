@@ -188,6 +188,7 @@ bool InputSystem::apply(const InputEvent& event) {
       applyTouch(event);
       break;
     case Kind::KeyDown: {
+      if (keyboardTakesKey(event.key)) break;
       size_t k = index(event.key);
       if (!keyHeld_[k]) keyHeld_[k] = keyPressed_[k] = true;
       break;
@@ -220,7 +221,10 @@ bool InputSystem::apply(const InputEvent& event) {
       }
       break;
     case Kind::Text:
-      typed_ += event.text;
+      if (keyboard_ && keyboard_->active())
+        typeIntoKeyboard(event.text);
+      else
+        typed_ += event.text;
       break;
   }
   return true;
@@ -298,6 +302,28 @@ std::shared_ptr<OnScreenKeyboard> InputSystem::openKeyboard(std::string text, On
   if (keyboard_ && keyboard_->active()) keyboard_->loseFocus();
   keyboard_ = std::make_shared<OnScreenKeyboard>(std::move(text), options);
   return keyboard_;
+}
+
+void InputSystem::typeIntoKeyboard(const std::string& text) {
+  // Only the keyboard sees what is typed into it: a secure pad's digits go
+  // nowhere else, neither to inputString nor to any log.
+  size_t start = 0;
+  for (size_t at = text.find('\b'); at != std::string::npos; at = text.find('\b', start)) {
+    keyboard_->type(text.substr(start, at - start));
+    keyboard_->backspace();
+    start = at + 1;
+  }
+  keyboard_->type(text.substr(start));
+}
+
+bool InputSystem::keyboardTakesKey(KeyCode key) {
+  if (!keyboard_ || !keyboard_->active()) return false;
+  switch (key) {
+    case KeyCode::Return: keyboard_->submit(); return true;
+    case KeyCode::Escape: keyboard_->cancel(); return true;
+    case KeyCode::Backspace: keyboard_->backspace(); return true;
+    default: return false;
+  }
 }
 
 std::shared_ptr<OnScreenKeyboard> InputSystem::keyboard() const {

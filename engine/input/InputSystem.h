@@ -138,6 +138,10 @@ class InputSystem : public WorldSystem {
   void applyTouch(const InputEvent& event);
   Touch* findTouch(int finger);
   void simulateMouseFromTouches();
+  // While a keyboard is open it takes the typed text ('\b' erases) and the
+  // Return (submit), Escape (cancel) and Backspace keys; nothing else sees them.
+  void typeIntoKeyboard(const std::string& text);
+  bool keyboardTakesKey(KeyCode key);
 
   World& world_;
   int hookId_ = 0;

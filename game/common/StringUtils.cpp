@@ -54,4 +54,11 @@ void toUpperCase(std::string& s) {
   }
 }
 
+int characterCount(std::string_view s) {
+  int count = 0;
+  for (char c : s)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;  // continuation bytes are no characters
+  return count;
+}
+
 }  // namespace vandoly::StringUtils

@@ -17,4 +17,7 @@ std::string numberText(float value);
 // letters (é → É, ç → Ç); other characters stay as they are.
 void toUpperCase(std::string& s);
 
+// The number of characters of UTF-8 text (é counts once, not twice).
+int characterCount(std::string_view s);
+
 }  // namespace vandoly::StringUtils

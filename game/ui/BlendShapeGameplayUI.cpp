@@ -175,7 +175,7 @@ void BlendShapeGameplayUI::setTitle(std::int64_t keyId, const std::string& fallb
 
 namespace {
 
-const engine::TypeRegistration<BlendShapeGameplayUI, engine::Behaviour> registration(
+const engine::TypeRegistration<BlendShapeGameplayUI, SpeechBubbleUI> registration(
     "BlendShapeGameplayUI", [](auto& t) {
       using H = BlendShapeGameplayUI;
       t.field("thinGuidePointImage", &H::thinGuidePointImage)

@@ -5,7 +5,8 @@
 // level or a cut scene starts), the level title and thumbnail, the continue
 // and skip buttons of step points, the tutorial box and the progress bars.
 // Others reach it by a scene search or through the game manager; the level
-// loop asks it to hide its side buttons.
+// loop asks it to hide its side buttons. It is also the host of the level's
+// speech bubbles.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/flow/ContinueButtonBehavior.h"
+#include "game/ui/SpeechBubbleUI.h"
 
 namespace engine {
 class Button;
@@ -41,7 +43,7 @@ class TimelineProgressSlider;
 class TutorialFeedback;
 class UIManager;
 
-class BlendShapeGameplayUI : public engine::Behaviour {
+class BlendShapeGameplayUI : public SpeechBubbleUI {
  public:
   // Inactive circle templates; useThickerCircleHints picks the thick one.
   engine::Ref<GuidePointSprite> thinGuidePointImage;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
+#include "engine/log/Log.h"
 #include "engine/input/OnScreenKeyboard.h"
 #include "tests/support/WorldTest.h"
 
@@ -62,6 +65,49 @@ TEST_F(OnScreenKeyboardTest, OpeningAnotherTakesTheFocusFromTheFirst) {
   EXPECT_EQ(first->status(), Status::LostFocus);
   EXPECT_EQ(world.system<InputSystem>().keyboard(), second);
   EXPECT_EQ(second->text(), "hello");
+}
+
+TEST_F(OnScreenKeyboardTest, TypingOfTheInputPathGoesToTheOpenKeyboardOnly) {
+  LogCapture log;
+  auto pad = numberPad();
+  InputSystem& input = world.system<InputSystem>();
+  input.play(InputScript::parse("0 text 0489\n1 text \b2\n", "code.txt"));
+  stepFrames(1);
+  EXPECT_EQ(pad->text(), "0489");
+  EXPECT_EQ(Input::inputString(), "");
+  stepFrames(1);
+  EXPECT_EQ(pad->text(), "0482");
+  input.keyPress(KeyCode::Backspace);
+  stepFrames(1);
+  EXPECT_EQ(pad->text(), "048");
+  EXPECT_FALSE(Input::getKey(KeyCode::Backspace));
+  for (const std::string& line : log.texts()) EXPECT_EQ(line.find("048"), std::string::npos) << line;
+}
+
+TEST_F(OnScreenKeyboardTest, ReturnSubmitsAndEscapeCancels) {
+  InputSystem& input = world.system<InputSystem>();
+  const struct {
+    KeyCode key;
+    Status status;
+  } cases[] = {{KeyCode::Return, Status::Done}, {KeyCode::Escape, Status::Canceled}};
+  for (const auto& c : cases) {
+    auto pad = numberPad();
+    input.keyPress(c.key);
+    stepFrames(1);
+    EXPECT_EQ(pad->status(), c.status);
+    EXPECT_FALSE(Input::getKeyDown(c.key));  // the keyboard took it
+    stepFrames(1);
+  }
+}
+
+TEST_F(OnScreenKeyboardTest, WithoutAnOpenKeyboardTypingAndKeysReachTheGame) {
+  InputSystem& input = world.system<InputSystem>();
+  numberPad()->submit();
+  input.typeText("ab");
+  input.keyPress(KeyCode::Return);
+  stepFrames(1);
+  EXPECT_EQ(Input::inputString(), "ab");
+  EXPECT_TRUE(Input::getKeyDown(KeyCode::Return));
 }
 
 }  // namespace
