@@ -32,13 +32,16 @@
 
 namespace {
 
-// Prints every log line, with the frame it was written in, while alive.
+// Prints every log line, with the frame it was written in, while alive. Each
+// line is flushed as it is written: standard output is block-buffered into a
+// file or pipe, and a killed run's log must show what it reached.
 class FrameLog {
  public:
   explicit FrameLog(const engine::World& world) {
     engine::Log::setConsoleOutput(false);
     sink_ = engine::Log::addSink([&world](const engine::LogEntry& e) {
-      std::cout << "[frame " << world.clock().frameCount << "] " << engine::logLevelPrefix(e.level) << e.text << '\n';
+      std::cout << "[frame " << world.clock().frameCount << "] " << engine::logLevelPrefix(e.level) << e.text
+                << '\n' << std::flush;
     });
   }
   ~FrameLog() {

@@ -18,7 +18,7 @@
 namespace engine {
 
 class Camera;
-class GlPrograms;
+struct GlPrograms;
 class GlTextures;
 class Material;
 class Mesh;

@@ -46,7 +46,9 @@ void Log::write(LogLevel level, std::string_view text) {
   if (!s.enabled) return;
   LogEntry entry{level, std::string(text)};
   std::lock_guard lock(s.mutex);
-  if (s.console) std::cerr << logLevelPrefix(level) << entry.text << '\n';
+  // One write per line: standard error is unbuffered, so the line is out
+  // before the call returns, whole, even when the process is killed next.
+  if (s.console) std::cerr << (logLevelPrefix(level) + entry.text + '\n');
   for (auto& [id, sink] : s.sinks) sink(entry);
 }
 

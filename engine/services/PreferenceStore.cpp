@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <exception>
 #include <system_error>
 
 #include "engine/log/Log.h"
@@ -35,7 +36,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::inMemory() {
 }
 
 PreferenceStore::~PreferenceStore() {
-  save();
+  commit();
   closeDatabase();
 }
 
@@ -212,12 +213,46 @@ void PreferenceStore::deleteAll() {
 }
 
 void PreferenceStore::save() {
+  if (batchDepth_ == 0) commit();
+}
+
+void PreferenceStore::commit() {
   if (!inTransaction_) return;
   inTransaction_ = false;
   if (!exec("COMMIT")) {
     Log::error("Preference store: cannot save: " + sqliteMessage(db_));
     exec("ROLLBACK");
   }
+}
+
+void PreferenceStore::batch(const std::function<void()>& changes) {
+  // A savepoint per batch, so that a failing inner batch takes back only its
+  // own writes; the map is restored from a copy (the store is small, and
+  // batches come with events, not frames).
+  beginIfNeeded();
+  const bool savepoint = inTransaction_ && exec("SAVEPOINT batch");
+  const auto before = values_;
+  ++batchDepth_;
+  try {
+    changes();
+  } catch (...) {
+    --batchDepth_;
+    values_ = before;
+    if (savepoint && !(exec("ROLLBACK TO batch") && exec("RELEASE batch")))
+      Log::error("Preference store: cannot take back a failed batch: " + sqliteMessage(db_));
+    std::string reason = "an exception of unknown type";
+    try {
+      throw;
+    } catch (const std::exception& e) {
+      reason = e.what();
+    } catch (...) {
+    }
+    Log::error("Preference store: a batch of changes failed and was not stored: " + reason);
+    throw;
+  }
+  --batchDepth_;
+  if (savepoint && !exec("RELEASE batch")) Log::error("Preference store: cannot end a batch: " + sqliteMessage(db_));
+  if (batchDepth_ == 0) commit();
 }
 
 namespace {

@@ -17,6 +17,21 @@
 //   value; a get of another kind than the stored one returns the default
 //   (getFloat("k") on an int key gives the default, as getInt does on a float).
 //
+// Batches
+// - Writes that only make sense together (a level's next index and the gems
+//   it earned, a price paid and the item bought) go in one batch:
+//     Preferences::batch([] {
+//       Preferences::setInt("LevelIndex", 4);
+//       Preferences::setInt("CurrencyCount", 450);
+//     });
+//   They are committed in one transaction as the outermost batch ends, so a
+//   killed process keeps all of them or none. A batch inside a batch joins
+//   the outer one; a save() inside a batch commits at the outermost end.
+// - A batch that throws commits nothing of its own: its writes (and deletes)
+//   are taken back, in the file and in what gets see, the error is logged
+//   and the exception goes on to the caller. Writes made before it stay
+//   pending, as they were.
+//
 // Opening
 // - A store file that cannot be opened or read as a store is moved aside to
 //   `preferences.db.broken-N` (with its journal files; never deleted), a fresh
@@ -28,6 +43,7 @@
 // statement; save() is one commit with a disk sync (milliseconds on a phone):
 // call it at checkpoints, not every frame.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,8 +78,11 @@ class PreferenceStore {
   void deleteKey(std::string_view key);
   void deleteAll();
 
-  // Commits every write since the last save.
+  // Commits every write since the last save; inside a batch, at its end.
   void save();
+
+  // Runs `changes` as one batch (see above).
+  void batch(const std::function<void()>& changes);
 
   // The store file; empty for a store in memory.
   const std::filesystem::path& file() const { return file_; }
@@ -86,6 +105,7 @@ class PreferenceStore {
   void moveAside(const std::filesystem::path& path);
   void write(std::string_view key, Value value);
   void beginIfNeeded();
+  void commit();
   bool exec(const char* sql);
   const Value* find(std::string_view key) const;
 
@@ -94,6 +114,7 @@ class PreferenceStore {
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* remove_ = nullptr;
   bool inTransaction_ = false;
+  int batchDepth_ = 0;
   std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
 };
 
@@ -122,6 +143,7 @@ class Preferences {
   static void deleteKey(std::string_view key) { store().deleteKey(key); }
   static void deleteAll() { store().deleteAll(); }
   static void save() { store().save(); }
+  static void batch(const std::function<void()>& changes) { store().batch(changes); }
 };
 
 }  // namespace engine

@@ -17,8 +17,11 @@ RectTransform& RectTransform::of(SceneObject& object) {
 RectTransform* RectTransform::find(const SceneObject& object) {
   const auto& components = object.components();
   // Exact type: the class is final, and this is far cheaper than a cast.
-  if (components.size() > 1 && typeid(*components[1]) == typeid(RectTransform))
-    return static_cast<RectTransform*>(components[1].get());
+  if (components.size() > 1) {
+    // Bound first: typeid of a call expression would evaluate it (clang warns).
+    Component& second = *components[1];
+    if (typeid(second) == typeid(RectTransform)) return static_cast<RectTransform*>(&second);
+  }
   return object.getComponent<RectTransform>();
 }
 

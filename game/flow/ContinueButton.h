@@ -21,7 +21,15 @@ class ContinueButton : public engine::Behaviour {
   float offsetX = 0.0f;
 
   void onStart() override;
+  // The text hook hides the frame hook by name on purpose; clang warns.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
   void onUpdate(std::string localizedText);
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
   engine::Routine doRollout();
   float calculateTargetAnchoredX();
 };

@@ -20,6 +20,12 @@
 // internet notice and the testers' console sit beside it. A missing
 // template is logged and gives none.
 //
+// Storage: the index is written and flushed as it changes. Where a change
+// goes with other stored values (completion: the next index and the level's
+// gems; a level or item bought with gems or a reward), the caller wraps them
+// in one engine::Preferences::batch so a killed run keeps all or none; an
+// index flush inside the batch waits for its end.
+//
 // Reports: every level report (issue...) logs its line when the engine log is
 // on and is handed, with `levelIndex`, to each sink of `analyticsHelpers` in
 // list order; the sinks are the AnalyticsHelper components on this object,

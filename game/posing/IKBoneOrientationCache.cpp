@@ -71,8 +71,9 @@ void IKBoneOrientationCache::createType(engine::BipedEffector type) {
 
 IKBoneOrientation* IKBoneOrientationCache::getCachedOrientation(engine::BipedEffector type) {
   refillWhenEmpty();
-  for (const auto& o : std::views::reverse(orientations))
-    if (o->type == type) return o.get();
+  // Reverse iterators: clang's views do not yet take libstdc++ 12's ranges.
+  for (auto o = orientations.rbegin(); o != orientations.rend(); ++o)
+    if ((*o)->type == type) return o->get();
   return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/services/PreferenceStore.h"
 #include "game/flow/CompletionUICustomization.h"
 #include "game/flow/FeatureFlags.h"
 #include "game/flow/FeatureFlagsV2.h"
@@ -19,6 +20,15 @@ void setActive(const engine::Ref<engine::Button>& button, bool active) {
 }  // namespace
 
 void BlendShapeCompleteUI::onStart() {
+  // The award runs in UIComplete's start routine up to its first wait, that
+  // is within this batch, after the index has moved on.
+  engine::Preferences::batch([this] {
+    setUp();
+    UIComplete::onStart();
+  });
+}
+
+void BlendShapeCompleteUI::setUp() {
   GameManager* manager = GameManager::Instance.get();
   Level* level = manager ? manager->getLoadedLevel() : nullptr;
   const FeatureFlags* flags = FeatureFlags::Instance.get();
@@ -41,7 +51,6 @@ void BlendShapeCompleteUI::onStart() {
     if (forward) forward->object().setActive(true);
     if (backward) backward->object().setActive(true);
   }
-  UIComplete::onStart();
 }
 
 void BlendShapeCompleteUI::handleAdvanceLevelClick() {

@@ -2,9 +2,11 @@
 // The level-complete screen. As it starts it moves the stored level index
 // on (a special level keeps it, and a replay after a restart earns nothing),
 // lets the level dress it, shows the level number and then awards the gems
-// (UIComplete). Continue goes on to the level the index now names, without
-// a second increment; replay takes the index back first, so the replayed
-// level completes with the same index again.
+// (UIComplete). The index and the gems are stored in one preference batch,
+// so a run killed as the screen opens keeps both or neither: never a level
+// counted as completed without its gems. Continue goes on to the level the
+// index now names, without a second increment; replay takes the index back
+// first, so the replayed level completes with the same index again.
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -45,6 +47,7 @@ class BlendShapeCompleteUI : public UIComplete {
   void hideAndDestroy(float duration) override;
 
  private:
+  void setUp();
   bool showAdOnEnd() const { return !showAdOnStart && allowShowingAdOnEnd; }
 };
 

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <stdexcept>
 #include <sstream>
 
 #include "engine/log/Log.h"
@@ -29,6 +31,22 @@ class PreferenceStoreTest : public ::testing::Test {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+  }
+
+  // Runs `steps` on the store in a child process that is then killed, so
+  // only what reached the file is left.
+  static void runAndKill(const fs::path& where, const std::function<void(PreferenceStore&)>& steps) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      PreferenceStore store(where);
+      steps(store);
+      kill(getpid(), SIGKILL);
+      _exit(0);  // not reached
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
   }
 
   LogCapture log;
@@ -126,6 +144,91 @@ TEST_F(PreferenceStoreTest, AKilledProcessKeepsWhatItFlushedAndNothingHalfWritte
   EXPECT_FALSE(after.hasKey("unflushed"));
   EXPECT_EQ(after.getInt("old"), 10);
   EXPECT_FALSE(log.contains("could not be opened"));
+}
+
+TEST_F(PreferenceStoreTest, ABatchReachesTheFileWholeAtItsEndOrNotAtAll) {
+  const struct {
+    const char* name;
+    std::function<void(PreferenceStore&)> steps;
+    bool stored;
+  } cases[] = {
+      {"killed after the batch",
+       [](PreferenceStore& s) { s.batch([&] { 
+         s.setInt("level", 2);
+         s.setInt("gems", 150);
+        }); }, true},
+      {"killed inside, after a save in it",
+       [](PreferenceStore& s) {
+         s.batch([&] {
+           s.setInt("level", 2);
+           s.save();
+           s.setInt("gems", 150);
+           kill(getpid(), SIGKILL);
+         });
+       },
+       false},
+      {"killed inside the outer batch after the inner one ended",
+       [](PreferenceStore& s) {
+         s.batch([&] {
+           s.batch([&] { s.setInt("level", 2); });
+           s.setInt("gems", 150);
+           kill(getpid(), SIGKILL);
+         });
+       },
+       false},
+      {"nested, killed after the outer one ended",
+       [](PreferenceStore& s) {
+         s.batch([&] {
+           s.batch([&] { s.setInt("level", 2); });
+           s.batch([&] { s.setInt("gems", 150); });
+         });
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    const fs::path where = folder / c.name;
+    runAndKill(where, c.steps);
+    PreferenceStore after(where);
+    EXPECT_EQ(after.hasKey("level"), c.stored) << c.name;
+    EXPECT_EQ(after.hasKey("gems"), c.stored) << c.name;
+    EXPECT_EQ(after.getInt("gems"), c.stored ? 150 : 0) << c.name;
+  }
+}
+
+TEST_F(PreferenceStoreTest, AThrowingBatchTakesBackOnlyItsOwnChangesAndIsLogged) {
+  PreferenceStore store(folder);
+  store.setInt("kept", 1);
+  store.save();
+  store.setInt("pending", 2);  // written before the batch, not yet saved
+  store.batch([&] {
+    store.setInt("outer", 3);
+    EXPECT_THROW(store.batch([&] {
+      store.setInt("inner", 4);
+      store.setInt("outer", 30);
+      store.deleteKey("kept");
+      throw std::runtime_error("out of stock");
+    }),
+                 std::runtime_error);
+    EXPECT_FALSE(store.hasKey("inner"));
+    EXPECT_EQ(store.getInt("outer"), 3);
+    EXPECT_TRUE(store.hasKey("kept"));
+  });
+  EXPECT_TRUE(log.contains("Preference store: a batch of changes failed and was not stored: out of stock"));
+
+  EXPECT_THROW(store.batch([&] {
+    store.deleteAll();
+    throw 7;
+  }),
+               int);
+  EXPECT_TRUE(log.contains("failed and was not stored: an exception of unknown type"));
+  EXPECT_EQ(store.getInt("pending"), 2);
+  store.save();
+
+  PreferenceStore reopened(folder);
+  EXPECT_EQ(reopened.getInt("kept"), 1);
+  EXPECT_EQ(reopened.getInt("pending"), 2);
+  EXPECT_EQ(reopened.getInt("outer"), 3);
+  EXPECT_FALSE(reopened.hasKey("inner"));
 }
 
 TEST_F(PreferenceStoreTest, AnUnreadableFileIsMovedAsideAndAFreshStoreUsed) {
