@@ -42,10 +42,6 @@ class Behaviour : public Component {
   // root motion handled by script.
   virtual void onRootMotion() {}
 
-  // The application went to the background (true) or came back (false),
-  // told to every live behaviour in the Input phase (services/Application.h).
-  virtual void onApplicationPause(bool /*paused*/) {}
-
   // Resumable routines (engine/runtime/Routine.h). A routine runs at once up
   // to its first wait and ends when this behaviour's object is deactivated or
   // destroyed, not when the behaviour is disabled. Starting one on an inactive

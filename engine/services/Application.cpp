@@ -8,6 +8,7 @@
 #include "engine/core/SceneHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
+#include "engine/services/ApplicationPauseHandler.h"
 #include "engine/runtime/Time.h"
 
 namespace engine {
@@ -38,11 +39,12 @@ Settings& settings() {
 }
 
 // Collected first: a behaviour told may add or destroy objects.
-void collectLiveBehaviours(SceneObject& object, std::vector<Ref<Behaviour>>& out) {
+void collectHandlers(SceneObject& object, std::vector<Ref<Behaviour>>& out) {
   for (const auto& component : object.components())
-    if (component->isBehaviour() && component->isActiveAndEnabled())
+    if (component->isBehaviour() && component->isActiveAndEnabled() &&
+        dynamic_cast<ApplicationPauseHandler*>(component.get()))
       out.emplace_back(static_cast<Behaviour*>(component.get()));
-  for (const auto& child : object.children()) collectLiveBehaviours(*child, out);
+  for (const auto& child : object.children()) collectHandlers(*child, out);
 }
 
 void tellPause(bool paused) {
@@ -52,9 +54,10 @@ void tellPause(bool paused) {
   if (!host) return;
   std::vector<Ref<Behaviour>> told;
   for (Scene* scene : host->scenes())
-    for (SceneObject* root : scene->rootObjects()) collectLiveBehaviours(*root, told);
+    for (SceneObject* root : scene->rootObjects()) collectHandlers(*root, told);
   for (const Ref<Behaviour>& behaviour : told)
-    if (behaviour) guardedCall(behaviour, [&] { behaviour->onApplicationPause(paused); });
+    if (behaviour)
+      guardedCall(behaviour, [&] { dynamic_cast<ApplicationPauseHandler&>(*behaviour).onApplicationPause(paused); });
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 // - isPaused: false. `pause` and `resume` are raised in the Input phase (by
 //   the window on minimise and restore, by the input script's "app pause" and
 //   "app resume"); each change tells every live behaviour of the running
-//   scenes through onApplicationPause, a repeat is ignored.
+//   scenes that is an ApplicationPauseHandler; a repeat is ignored.
 #include <string>
 #include <string_view>
 #include <vector>

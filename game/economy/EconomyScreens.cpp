@@ -12,7 +12,10 @@ namespace {
 
 using engine::TypeRegistration;
 
-const TypeRegistration<InternetRequiredUI, UIManager> internetType("InternetRequiredUI");
+const TypeRegistration<InternetRequiredUI, UIManager> internetType("InternetRequiredUI", [](auto& t) {
+  t.field("offlineChallengeButton", &InternetRequiredUI::offlineChallengeButton)
+      .operation("handleOfflineChallengeButtonClick", &InternetRequiredUI::handleOfflineChallengeButtonClick);
+});
 const TypeRegistration<VIPRewardUI, UIManager> rewardType("VIPRewardUI");
 const TypeRegistration<SpecialLevelAdUI, UIManager> advertType("SpecialLevelAdUI");
 const TypeRegistration<SpecialLevelIntroUI, UIManager> introType("SpecialLevelIntroUI");

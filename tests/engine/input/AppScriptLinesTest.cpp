@@ -6,12 +6,13 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/services/Application.h"
+#include "engine/services/ApplicationPauseHandler.h"
 #include "tests/support/WorldTest.h"
 
 namespace engine {
 namespace {
 
-struct PauseRecorder : Behaviour {
+struct PauseRecorder : Behaviour, ApplicationPauseHandler {
   std::vector<bool> told;
   void onApplicationPause(bool paused) override { told.push_back(paused); }
 };

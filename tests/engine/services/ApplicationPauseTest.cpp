@@ -5,12 +5,13 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/services/Application.h"
+#include "engine/services/ApplicationPauseHandler.h"
 #include "tests/support/WorldTest.h"
 
 namespace engine {
 namespace {
 
-struct PauseRecorder : Behaviour {
+struct PauseRecorder : Behaviour, ApplicationPauseHandler {
   std::vector<bool> told;
   bool throws = false;
   void onApplicationPause(bool paused) override {
