@@ -18,7 +18,7 @@ void AdNotReadyFeedback::onStart() {
     engine::destroy(&object(), kDisplaySeconds);
     return;
   }
-  rect->setLocalPosition(engine::Vec3(0.0f));
+  transform().setLocalPosition(engine::Vec3(0.0f));
   rect->setAnchoredPosition(engine::Vec2(0.0f));
   engine::Graphic* graphic = object().getComponent<engine::Graphic>();
   engine::Sequence& sequence = engine::Tweens::sequence();

@@ -1,7 +1,6 @@
 // Registration of the screens of the packs, rewards and advertisements.
 #include "engine/core/TypeRegistry.h"
 #include "game/economy/InternetRequiredUI.h"
-#include "game/economy/SeasonalRewardModel.h"
 #include "game/economy/SpecialLevelAdProgressionUI.h"
 #include "game/economy/SpecialLevelAdUI.h"
 #include "game/economy/SpecialLevelIntroUI.h"
@@ -24,7 +23,6 @@ const TypeRegistration<SpecialLevelAdProgressionUI, UIManager> progressionType(
       t.field("showAdOnStart", &SpecialLevelAdProgressionUI::showAdOnStart)
           .field("specialAdProgressionItemModel", &SpecialLevelAdProgressionUI::specialAdProgressionItemModel);
     });
-const TypeRegistration<SeasonalRewardModel, engine::Asset> seasonalType("SeasonalRewardModel");
 
 }  // namespace
 }  // namespace vandoly
