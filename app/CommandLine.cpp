@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 #include <ostream>
+#include <string_view>
 
 namespace vandoly::app {
 namespace {
@@ -49,7 +50,40 @@ std::optional<std::pair<int, int>> parseSize(const std::string& text) {
   return std::pair{width, height};
 }
 
+int daysInMonth(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
 }  // namespace
+
+std::optional<UtcTime> parseUtcTime(const std::string& text) {
+  std::string_view rest(text);
+  if (!rest.empty() && rest.back() == 'Z') rest.remove_suffix(1);
+  // Each field: a fixed number of digits, then its separator.
+  const auto field = [&rest](size_t digits, char separator, int& value) {
+    if (rest.size() < digits) return false;
+    for (size_t i = 0; i < digits; ++i)
+      if (rest[i] < '0' || rest[i] > '9') return false;
+    std::from_chars(rest.data(), rest.data() + digits, value);
+    rest.remove_prefix(digits);
+    if (separator == '\0') return true;
+    if (rest.empty() || rest.front() != separator) return false;
+    rest.remove_prefix(1);
+    return true;
+  };
+  UtcTime t;
+  if (!field(4, '-', t.year) || !field(2, '-', t.month) || !field(2, 'T', t.day) || !field(2, ':', t.hour) ||
+      !field(2, '\0', t.minute))
+    return std::nullopt;
+  if (!rest.empty() && (rest.front() != ':' || (rest.remove_prefix(1), !field(2, '\0', t.second))))
+    return std::nullopt;
+  if (!rest.empty() || t.year < 1970 || t.month < 1 || t.month > 12 || t.day < 1 ||
+      t.day > daysInMonth(t.year, t.month) || t.hour > 23 || t.minute > 59 || t.second > 59)
+    return std::nullopt;
+  return t;
+}
 
 std::variant<Options, int> parseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   Options options;
@@ -87,8 +121,18 @@ std::variant<Options, int> parseCommandLine(int argc, const char* const* argv, s
               },
               ""));
   cli.add_flag("--window", options.window, "play in a desktop window until it is closed")->excludes(screenshot);
+  std::string clock;
+  CLI::Option* clockOption =
+      cli.add_option("--clock", clock, "the wall clock at the start, moving on with the frames (UTC)")
+          ->type_name("UTC-TIME")
+          ->check(CLI::Validator(
+              [](std::string& text) -> std::string {
+                return parseUtcTime(text) ? "" : "needs YYYY-MM-DDTHH:MM[:SS][Z], not \"" + text + "\"";
+              },
+              ""));
   try {
     cli.parse(argc, argv);
+    if (clockOption->count() > 0) options.clock = parseUtcTime(clock);
     if (sizeOption->count() > 0) options.size = parseSize(size);
   } catch (const CLI::ParseError& e) {
     return cli.exit(e, out, err) == 0 ? 0 : kBadCommandLine;

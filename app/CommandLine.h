@@ -3,6 +3,7 @@
 //
 //   vandoly [--content DIR] [--data DIR] [--scene NAME] [--frames N | --seconds S]
 //           [--input FILE] [--remote-config FILE] [--screenshot FILE.png] [--size WxH] [--window]
+//           [--clock UTC-TIME]
 //
 // --screenshot draws the last frame offscreen at the screen size (--size,
 // default 1080x1920) and writes it as PNG; --window plays in a desktop
@@ -13,7 +14,9 @@
 // in the content folder). --input plays an input script (the engine's
 // input-file format) through the input path from the first frame on, so a
 // scripted finger plays the run, at any --size or window size; without it
-// the game waits for a finger. A new flag is one more line in parseCommandLine, so
+// the game waits for a finger. --clock YYYY-MM-DDTHH:MM[:SS][Z] sets the
+// wall clock (UTC, local time the same) at the start, from where it moves on
+// with the frames, so runs on one data folder can be days apart. A new flag is one more line in parseCommandLine, so
 // it gets the same validation, --help text and error shape.
 #include <iosfwd>
 #include <optional>
@@ -22,6 +25,19 @@
 #include <variant>
 
 namespace vandoly::app {
+
+// A calendar instant in UTC, as --clock gives it.
+struct UtcTime {
+  int year = 1970;
+  int month = 1;
+  int day = 1;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+};
+
+// "YYYY-MM-DDTHH:MM[:SS][Z]", a real date; nothing for anything else.
+std::optional<UtcTime> parseUtcTime(const std::string& text);
 
 struct Options {
   std::string content = "content";
@@ -36,6 +52,7 @@ struct Options {
   std::optional<std::string> screenshot;
   std::optional<std::pair<int, int>> size;  // pixels, each 1 .. 16384
   bool window = false;
+  std::optional<UtcTime> clock;  // the wall clock at the first frame; the system's without it
 };
 
 // Exit status for a malformed command line (the usage is printed on `err`).

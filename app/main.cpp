@@ -28,6 +28,7 @@
 #include "engine/services/Application.h"
 #include "engine/services/FrameRunner.h"
 #include "engine/services/PreferenceStore.h"
+#include "engine/services/WallClock.h"
 #include "engine/window/DesktopWindow.h"
 
 namespace {
@@ -55,6 +56,13 @@ class FrameLog {
   int sink_ = 0;
 };
 
+// The wall clock stands at `start` before the first frame and moves by each
+// frame's real time, so a scripted run sees the hours it plays.
+void startClock(engine::World& world, const vandoly::app::UtcTime& start) {
+  engine::WallClock::fix({start.year, start.month, start.day, start.hour, start.minute, start.second}, 0);
+  world.addHook(engine::FramePhase::Input, [&world] { engine::WallClock::advance(world.clock().unscaledDeltaTime); });
+}
+
 int run(const vandoly::app::Options& options) {
   engine::ContentFiles::setRoot(options.content);
   if (options.data) engine::Application::setPersistentDataPath(*options.data);
@@ -72,6 +80,7 @@ int run(const vandoly::app::Options& options) {
 
   engine::World world;
   FrameLog frameLog(world);
+  if (options.clock) startClock(world, *options.clock);
   if (options.remoteConfig) engine::AnalyticsRecorder::of(world).settings.remoteConfigFile = *options.remoteConfig;
   engine::ContentLibrary& library = world.system<engine::ContentLibrary>();
   vandoly::openStartScene(world, options.scene);

@@ -20,6 +20,10 @@ struct InputEvent {
     MouseMove,    // the mouse pointer moves to `position`
     MouseUp,      // mouse button `id` comes up
     Text,         // `text` is typed (a '\b' deletes the character before the caret)
+    AppPause,     // the app goes to the background (services/Application.h)
+    AppResume,    // the app comes back
+    NetworkOff,   // the internet becomes unreachable
+    NetworkOn,    // the internet is reachable again, over the local network
   };
 
   Kind kind = Kind::TouchDown;
@@ -37,6 +41,7 @@ struct InputEvent {
   static InputEvent mouse(Kind kind, int button, Vec2 position, bool hasPosition) {
     return {kind, button, position, hasPosition, KeyCode::None, {}};
   }
+  static InputEvent app(Kind kind) { return {kind, 0, Vec2(0.0f), false, KeyCode::None, {}}; }
   static InputEvent typed(std::string text) {
     return {Kind::Text, 0, Vec2(0.0f), false, KeyCode::None, std::move(text)};
   }

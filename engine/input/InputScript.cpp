@@ -117,6 +117,27 @@ void readScreen(InputScript& script, const LineParser& p, const std::vector<std:
   stated = true;
 }
 
+// "<frame> app pause|resume" and "<frame> network off|on".
+void parseAppLine(InputScript& script, const LineParser& p, const std::vector<std::string_view>& w, long frame,
+                  int lineNumber) {
+  const bool app = w[1] == "app";
+  p.expectCount(w, 3, app ? "<frame> app pause|resume" : "<frame> network off|on");
+  const std::string_view action = w[2];
+  Kind kind = Kind::AppPause;
+  if (app && action == "pause")
+    kind = Kind::AppPause;
+  else if (app && action == "resume")
+    kind = Kind::AppResume;
+  else if (!app && action == "off")
+    kind = Kind::NetworkOff;
+  else if (!app && action == "on")
+    kind = Kind::NetworkOn;
+  else
+    p.fail("unknown " + std::string(w[1]) + " action \"" + std::string(action) + "\"" +
+           (app ? " (pause or resume)" : " (off or on)"));
+  script.add(frame, InputEvent::app(kind), lineNumber);
+}
+
 void parseLine(InputScript& script, std::string_view source, int lineNumber, std::string_view raw, bool& screenStated) {
   std::string_view line = raw;
   bool isText = false;
@@ -189,8 +210,10 @@ void parseLine(InputScript& script, std::string_view source, int lineNumber, std
     } else {
       p.fail("unknown mouse action \"" + std::string(action) + "\" (down, move or up)");
     }
+  } else if (device == "app" || device == "network") {
+    parseAppLine(script, p, w, frame, lineNumber);
   } else {
-    p.fail("unknown device \"" + std::string(device) + "\" (touch, key, mouse or text)");
+    p.fail("unknown device \"" + std::string(device) + "\" (touch, key, mouse, text, app or network)");
   }
 }
 

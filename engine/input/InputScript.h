@@ -18,6 +18,8 @@
 //   <frame> mouse move <x> <y>
 //   <frame> mouse up <button>
 //   <frame> text <characters>               the rest of the line after one space
+//   <frame> app pause|resume                the app goes to the background / comes back
+//   <frame> network off|on                  the internet becomes unreachable / reachable
 //
 // Frames are whole numbers from 0, in any order (events of one frame keep
 // their file order); pixels are numbers with the origin at the bottom-left,

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/render/Screen.h"
+#include "engine/services/Application.h"
 
 namespace engine {
 
@@ -93,6 +94,11 @@ InputSystem::Channel InputSystem::channelOf(const InputEvent& event) {
       return {3, 0};
     case Kind::Text:
       return {4, 0};
+    case Kind::AppPause:
+    case Kind::AppResume:
+    case Kind::NetworkOff:
+    case Kind::NetworkOn:
+      return {5, 0};
   }
   return {4, 0};
 }
@@ -225,6 +231,12 @@ bool InputSystem::apply(const InputEvent& event) {
         typeIntoKeyboard(event.text);
       else
         typed_ += event.text;
+      break;
+    case Kind::AppPause: Application::pause(); break;
+    case Kind::AppResume: Application::resume(); break;
+    case Kind::NetworkOff: Application::setInternetReachability(NetworkReachability::NotReachable); break;
+    case Kind::NetworkOn:
+      Application::setInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
       break;
   }
   return true;

@@ -2,7 +2,13 @@
 
 #include <cstdlib>
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/CallGuard.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneHost.h"
+#include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
+#include "engine/services/ApplicationPauseHandler.h"
 #include "engine/runtime/Time.h"
 
 namespace engine {
@@ -24,11 +30,34 @@ struct Settings {
   bool playing = true;
   bool editor = false;
   bool editorPaused = false;
+  bool paused = false;
 };
 
 Settings& settings() {
   static Settings s;
   return s;
+}
+
+// Collected first: a behaviour told may add or destroy objects.
+void collectHandlers(SceneObject& object, std::vector<Ref<Behaviour>>& out) {
+  for (const auto& component : object.components())
+    if (component->isBehaviour() && component->isActiveAndEnabled() &&
+        dynamic_cast<ApplicationPauseHandler*>(component.get()))
+      out.emplace_back(static_cast<Behaviour*>(component.get()));
+  for (const auto& child : object.children()) collectHandlers(*child, out);
+}
+
+void tellPause(bool paused) {
+  if (settings().paused == paused) return;
+  settings().paused = paused;
+  SceneHost* host = SceneHost::current();
+  if (!host) return;
+  std::vector<Ref<Behaviour>> told;
+  for (Scene* scene : host->scenes())
+    for (SceneObject* root : scene->rootObjects()) collectHandlers(*root, told);
+  for (const Ref<Behaviour>& behaviour : told)
+    if (behaviour)
+      guardedCall(behaviour, [&] { dynamic_cast<ApplicationPauseHandler&>(*behaviour).onApplicationPause(paused); });
 }
 
 }  // namespace
@@ -73,6 +102,10 @@ bool Application::isEditor() { return settings().editor; }
 void Application::setEditor(bool editor) { settings().editor = editor; }
 void Application::pauseEditor() { settings().editorPaused = true; }
 bool Application::editorPaused() { return settings().editorPaused; }
+
+void Application::pause() { tellPause(true); }
+void Application::resume() { tellPause(false); }
+bool Application::isPaused() { return settings().paused; }
 
 bool Application::logEnabled() { return Log::enabled(); }
 void Application::setLogEnabled(bool enabled) { Log::setEnabled(enabled); }

@@ -16,6 +16,10 @@
 // - isEditor: false; editorPaused: false (`pauseEditor` only sets it).
 // - targetFrameRate: Time::targetFrameRate of the current World (-1 = platform default).
 // - log switch: Log::setEnabled / Log::enabled.
+// - isPaused: false. `pause` and `resume` are raised in the Input phase (by
+//   the window on minimise and restore, by the input script's "app pause" and
+//   "app resume"); each change tells every live behaviour of the running
+//   scenes that is an ApplicationPauseHandler; a repeat is ignored.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +61,11 @@ class Application {
   static void setEditor(bool editor);
   static void pauseEditor();
   static bool editorPaused();
+
+  // The app went to the background / came back.
+  static void pause();
+  static void resume();
+  static bool isPaused();
 
   static bool logEnabled();
   static void setLogEnabled(bool enabled);

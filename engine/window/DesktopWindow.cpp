@@ -80,6 +80,9 @@ bool DesktopWindow::pumpEvents(InputSystem& input) {
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateSize();
+        // Told in the next frame's Input phase, like the touches.
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) input.queue(InputEvent::app(InputEvent::Kind::AppPause));
+        if (event.window.event == SDL_WINDOWEVENT_RESTORED) input.queue(InputEvent::app(InputEvent::Kind::AppResume));
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && !pressed_) {

@@ -1,7 +1,6 @@
 // Registration of the screens of the packs, rewards and advertisements.
 #include "engine/core/TypeRegistry.h"
 #include "game/economy/InternetRequiredUI.h"
-#include "game/economy/SeasonalRewardModel.h"
 #include "game/economy/SpecialLevelAdProgressionUI.h"
 #include "game/economy/SpecialLevelAdUI.h"
 #include "game/economy/SpecialLevelIntroUI.h"
@@ -12,7 +11,10 @@ namespace {
 
 using engine::TypeRegistration;
 
-const TypeRegistration<InternetRequiredUI, UIManager> internetType("InternetRequiredUI");
+const TypeRegistration<InternetRequiredUI, UIManager> internetType("InternetRequiredUI", [](auto& t) {
+  t.field("offlineChallengeButton", &InternetRequiredUI::offlineChallengeButton)
+      .operation("handleOfflineChallengeButtonClick", &InternetRequiredUI::handleOfflineChallengeButtonClick);
+});
 const TypeRegistration<VIPRewardUI, UIManager> rewardType("VIPRewardUI");
 const TypeRegistration<SpecialLevelAdUI, UIManager> advertType(
     "SpecialLevelAdUI", [](auto& t) { t.field("specialLevelAd", &SpecialLevelAdUI::specialLevelAd); });
@@ -27,7 +29,6 @@ const TypeRegistration<SpecialLevelAdProgressionUI, UIManager> progressionType(
       t.field("showAdOnStart", &SpecialLevelAdProgressionUI::showAdOnStart)
           .field("specialAdProgressionItemModel", &SpecialLevelAdProgressionUI::specialAdProgressionItemModel);
     });
-const TypeRegistration<SeasonalRewardModel, engine::Asset> seasonalType("SeasonalRewardModel");
 
 }  // namespace
 }  // namespace vandoly

@@ -1,5 +1,8 @@
 #include "game/economy/QuorrelAdManager.h"
 
+#include <exception>
+#include <string>
+
 #include "engine/core/Instantiate.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Log.h"
@@ -10,6 +13,7 @@
 #include "game/common/StringUtils.h"
 #include "game/common/TransformUtils.h"
 #include "game/economy/AdLock.h"
+#include "game/economy/TriggerAdOnNoTouch.h"
 #include "game/feedback/AudioManager.h"
 #include "game/flow/FeatureFlags.h"
 #include "game/flow/GameManager.h"
@@ -27,6 +31,8 @@ constexpr float kShorterCooldownVersion = 2.2f;
 constexpr int kShorterCooldown = 15;
 constexpr int kLockSearchDepth = 5;
 constexpr int kFirstLevelOfInternetNotice = 5;
+// Levels up to it never get the no-touch level trigger.
+constexpr int kLastLevelWithoutTrigger = 3;
 constexpr float kRvLockAfterDelay30 = 30.0f;
 constexpr float kRvLockAfterNoAdAfterRv = 40.0f;
 
@@ -213,6 +219,33 @@ bool QuorrelAdManager::isNoTouchInterstitialDue(const TouchTimestampMonitor& tou
   return level && !level->isWithLongTransitions(false);
 }
 
+void QuorrelAdManager::registerTriggerAdOnNoTouch(bool ignoreLevelInitialization) {
+  QuorrelAdManager* running = Instance.get();
+  if (running && running->object().activeInHierarchy())
+    running->startRoutine(running->doRegisterTriggerAdOnNoTouch(ignoreLevelInitialization));
+}
+
+engine::Routine QuorrelAdManager::doRegisterTriggerAdOnNoTouch(bool ignoreLevelInitialization) {
+  co_await engine::nextFrame();
+  try {
+    if (!mayAddLevelTrigger(ignoreLevelInitialization)) co_return;
+    GameManager::Instance->getLoadedLevel()->object().addComponent<TriggerAdOnNoTouch>();
+  } catch (const std::exception& e) {
+    Log::exception(std::string("Registering the no-touch level trigger: ") + e.what());
+  }
+}
+
+bool QuorrelAdManager::mayAddLevelTrigger(bool ignoreLevelInitialization) const {
+  const FeatureFlags* settings = flags();
+  if (!settings || settings->adDelayWhenNoTouch <= 1.0f || !settings->adDelayWhenNoTouchTriggerAtLevelStartAndEnd)
+    return false;
+  const GameManager* manager = GameManager::Instance.get();
+  const Level* level = manager ? manager->getLoadedLevel() : nullptr;
+  // Story levels (the love story's among them) count as levels with long transitions.
+  return level && level->levelIndex > kLastLevelWithoutTrigger &&
+         !level->isWithLongTransitions(ignoreLevelInitialization) && !isLockedByRv() && !isGameJustStarted();
+}
+
 // ---- notifications ----
 
 void QuorrelAdManager::handleAdShown(bool) {
@@ -308,7 +341,8 @@ const engine::TypeRegistration<QuorrelAdManager, engine::Behaviour> registration
       .field("timeScaleRescueCanvasTemplate", &QuorrelAdManager::timeScaleRescueCanvasTemplate)
       .field("adNotReadyFeedback", &QuorrelAdManager::adNotReadyFeedback)
       .operation("showBannerAd", &QuorrelAdManager::showBannerAd)
-      .operation("hideAds", &QuorrelAdManager::hideAds);
+      .operation("hideAds", &QuorrelAdManager::hideAds)
+      .operation("registerTriggerAdOnNoTouch", &QuorrelAdManager::registerTriggerAdOnNoTouch);
 });
 
 }  // namespace

@@ -23,7 +23,9 @@
 //   required, from level 5 on and above `ABlevel`.
 // - With FeatureFlags::adDelayWhenNoTouch above 1 s (and not bound to level
 //   start and end), a monitor shows an interstitial after that long without
-//   a touch.
+//   a touch. Bound to level start and end, content calls
+//   registerTriggerAdOnNoTouch instead, which gives a regular level from the
+//   fourth on its own TriggerAdOnNoTouch.
 //
 // Times are seconds of scaled game time unless said otherwise. Log lines of
 // the adapters begin "InterstitialAd -> ".
@@ -150,6 +152,12 @@ class QuorrelAdManager : public engine::Behaviour {
   // 15 s ago, nothing locks interstitials and a regular level is loaded.
   // Only one monitor runs.
   engine::Routine monitorNoTouchInterstitials(float adDelayWhenNoTouch);
+  // Offered to level content (a level template names the wrapper of the
+  // game scene through its template, so this acts on Instance, the running
+  // one). A frame later the loaded level gets a TriggerAdOnNoTouch when the
+  // settings bind the no-touch interstitials to levels and the level allows.
+  void registerTriggerAdOnNoTouch(bool ignoreLevelInitialization);
+  engine::Routine doRegisterTriggerAdOnNoTouch(bool ignoreLevelInitialization);
 
   // ---- the adapters' notifications ----
   void handleAdShown(bool isRv);
@@ -168,6 +176,7 @@ class QuorrelAdManager : public engine::Behaviour {
   void checkWifi();
   int currentLevelIndex() const;
   bool isNoTouchInterstitialDue(const TouchTimestampMonitor& touches, float adDelayWhenNoTouch) const;
+  bool mayAddLevelTrigger(bool ignoreLevelInitialization) const;
 };
 
 }  // namespace vandoly

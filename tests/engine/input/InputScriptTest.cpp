@@ -66,7 +66,7 @@ TEST(InputScriptParse, MalformedLinesNameTheSourceAndLine) {
       {"9223372036854775807 key press A", "taps.txt:1: the frame 9223372036854775807 is too large"},
       {"9223372036854775808 key up A", "taps.txt:1: the frame \"9223372036854775808\" is not a whole number"},
       {"0 touch wiggle 0", "taps.txt:1: unknown touch action \"wiggle\" (down, move, up or cancel)"},
-      {"0 joystick left", "taps.txt:1: unknown device \"joystick\" (touch, key, mouse or text)"},
+      {"0 joystick left", "taps.txt:1: unknown device \"joystick\" (touch, key, mouse, text, app or network)"},
       {"0 key tap A", "taps.txt:1: unknown key action \"tap\" (down, up or press)"},
       {"5", "taps.txt:1: expected \"<frame> <touch|key|mouse|text> ...\""},
       {"0 mouse", "taps.txt:1: expected an action after \"mouse\""},

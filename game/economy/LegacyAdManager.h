@@ -1,0 +1,9 @@
+#pragma once
+// A placeholder of the earlier advertisement set-up; nothing reads it.
+#include "engine/core/Behaviour.h"
+
+namespace vandoly {
+
+class LegacyAdManager : public engine::Behaviour {};
+
+}  // namespace vandoly

@@ -1,0 +1,9 @@
+#pragma once
+// Marks the root of a reward preview scene, the template a reward screen instantiates.
+#include "engine/core/Behaviour.h"
+
+namespace vandoly {
+
+class RewardScene : public engine::Behaviour {};
+
+}  // namespace vandoly

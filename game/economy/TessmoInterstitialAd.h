@@ -1,0 +1,16 @@
+#pragma once
+// The interstitial adapter of the earlier advertisement wrapper (AdManager):
+// it keeps its unit id and cooldown and shows nothing.
+#include <string>
+
+#include "engine/core/Behaviour.h"
+
+namespace vandoly::Tessmo {
+
+class InterstitialAd : public engine::Behaviour {
+ public:
+  std::string adUnitId;
+  float delayBetweenAds = 20.0f;
+};
+
+}  // namespace vandoly::Tessmo
