@@ -14,8 +14,14 @@ using engine::TypeRegistration;
 
 const TypeRegistration<InternetRequiredUI, UIManager> internetType("InternetRequiredUI");
 const TypeRegistration<VIPRewardUI, UIManager> rewardType("VIPRewardUI");
-const TypeRegistration<SpecialLevelAdUI, UIManager> advertType("SpecialLevelAdUI");
-const TypeRegistration<SpecialLevelIntroUI, UIManager> introType("SpecialLevelIntroUI");
+const TypeRegistration<SpecialLevelAdUI, UIManager> advertType(
+    "SpecialLevelAdUI", [](auto& t) { t.field("specialLevelAd", &SpecialLevelAdUI::specialLevelAd); });
+const TypeRegistration<SpecialLevelIntroUI, UIManager> introType("SpecialLevelIntroUI", [](auto& t) {
+  t.field("playButton", &SpecialLevelIntroUI::playButton)
+      .field("claimButton", &SpecialLevelIntroUI::claimButton)
+      .field("noThanksButton", &SpecialLevelIntroUI::noThanksButton)
+      .field("title", &SpecialLevelIntroUI::title);
+});
 const TypeRegistration<SpecialLevelAdProgressionUI, UIManager> progressionType(
     "SpecialLevelAdProgressionUI", [](auto& t) {
       t.field("showAdOnStart", &SpecialLevelAdProgressionUI::showAdOnStart)

@@ -1,8 +1,7 @@
-// Registration of the level-pack bases, markers and models.
+// Registration of the level markers and models.
 #include "engine/core/TypeRegistry.h"
 #include "game/economy/SpecialAdProgressionItemLevel.h"
 #include "game/economy/SpecialAdProgressionItemModel.h"
-#include "game/economy/SpecialLevel.h"
 #include "game/economy/SpecialLevelPackManager.h"
 #include "game/economy/StoryLevel.h"
 #include "game/economy/UnlockableItemLevel.h"
@@ -15,8 +14,6 @@ using engine::Asset;
 using engine::Behaviour;
 using engine::TypeRegistration;
 
-const TypeRegistration<SpecialLevelPackManager, Behaviour> packManagerType("SpecialLevelPackManager");
-const TypeRegistration<SpecialLevel, Behaviour> specialLevelType("SpecialLevel");
 const TypeRegistration<StoryLevel, Behaviour> storyLevelType("StoryLevel");
 const TypeRegistration<UnlockableItemModel, Asset> unlockableModelType("UnlockableItemModel", [](auto& t) {
   t.field("itemId", &UnlockableItemModel::itemId)
@@ -30,8 +27,10 @@ const TypeRegistration<SpecialAdProgressionItemModel, Asset> progressionModelTyp
     "SpecialAdProgressionItemModel", [](auto& t) {
       t.field("id", &SpecialAdProgressionItemModel::id)
           .field("maxStepCount", &SpecialAdProgressionItemModel::maxStepCount)
+          .field("indexed", &SpecialAdProgressionItemModel::indexed)
           .field("levelIndexAtWhichItsUnlocked", &SpecialAdProgressionItemModel::levelIndexAtWhichItsUnlocked)
-          .field("numberOfStepsToUnlock", &SpecialAdProgressionItemModel::numberOfStepsToUnlock);
+          .field("numberOfStepsToUnlock", &SpecialAdProgressionItemModel::numberOfStepsToUnlock)
+          .field("manager", &SpecialAdProgressionItemModel::manager);
     });
 const TypeRegistration<SpecialAdProgressionItemLevel, Behaviour> progressionLevelType(
     "SpecialAdProgressionItemLevel",

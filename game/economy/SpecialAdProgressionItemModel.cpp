@@ -1,5 +1,6 @@
 #include "game/economy/SpecialAdProgressionItemModel.h"
 
+#include "engine/services/PreferenceStore.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelDefinitionList.h"
 #include "game/flow/PersistenceUtils.h"
@@ -16,8 +17,28 @@ SpecialAdProgressionItemModel* SpecialAdProgressionItemModel::tryGetAvailableSpe
   return nullptr;
 }
 
-bool SpecialAdProgressionItemModel::wasShown() const {
-  return PersistenceUtils::getBool("SepcialAdLevelShown" + id, false);
+std::string SpecialAdProgressionItemModel::shownKey() const {
+  return "SepcialAdLevelShown" + id + (indexed ? "0" : "");
+}
+
+std::string SpecialAdProgressionItemModel::playedKey(int index) const {
+  return "SepcialAdLevelPlayed" + id + (indexed && index >= 0 ? std::to_string(index) : "");
+}
+
+bool SpecialAdProgressionItemModel::wasShown() const { return PersistenceUtils::getBool(shownKey(), false); }
+
+void SpecialAdProgressionItemModel::markAsShown() {
+  PersistenceUtils::setBool(shownKey(), true);
+  engine::Preferences::save();
+}
+
+bool SpecialAdProgressionItemModel::wasUnlocked(int index) const {
+  return PersistenceUtils::getBool(playedKey(index), false);
+}
+
+void SpecialAdProgressionItemModel::markAsUnlocked(int index) {
+  PersistenceUtils::setBool(playedKey(index), true);
+  engine::Preferences::save();
 }
 
 bool SpecialAdProgressionItemModel::windowContains(int levelIndex) const {

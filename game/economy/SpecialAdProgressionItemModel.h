@@ -1,33 +1,53 @@
 #pragma once
 // A special level advertised over the regular levels before it. The level
 // list writes its unlock window when it builds.
+//
+// Two stored flags, bools as int 1/0 (read as true only for 1), each write
+// flushed: "SepcialAdLevelShown" + id (+ "0" for an indexed model), set when
+// the progression is handed to its pack, and "SepcialAdLevelPlayed" + id
+// (+ the index for an indexed model and an index of 0 or more), set when the
+// level is unlocked.
 #include <string>
 
 #include "engine/content/Asset.h"
+#include "engine/core/Ref.h"
 
 namespace vandoly {
+
+class SpecialLevelPackManager;
 
 class SpecialAdProgressionItemModel : public engine::Asset {
  public:
   std::string id;  // goes into the stored keys
   // Upper bound of numberOfStepsToUnlock.
   int maxStepCount = 10;
+  // The model stands for several levels: the stored keys get an index suffix.
+  bool indexed = false;
   // 1-based index of the last regular level of the window.
   int levelIndexAtWhichItsUnlocked = 0;
   // Window length.
   int numberOfStepsToUnlock = 0;
   // Steps granted by a boost; kept in memory only.
   int numberOfSkippedSteps = 0;
+  // The pack the level belongs to; written by the pack as it initialises.
+  engine::Ref<SpecialLevelPackManager> manager;
 
   // The item of the active level list whose window holds the current
   // regular level; none while a special level is loaded, once the list has
   // looped, or without a GameManager.
   static SpecialAdProgressionItemModel* tryGetAvailableSpecialAdProgression();
-  // The stored shown flag, "SepcialAdLevelShown" + id.
   virtual bool wasShown() const;
+  virtual void markAsShown();
+  virtual bool wasUnlocked() const { return wasUnlocked(-1); }
+  virtual bool wasUnlocked(int index) const;
+  virtual void markAsUnlocked(int index);
+  virtual void markAsUnlocked() { markAsUnlocked(-1); }
   // The regular levels after levelIndexAtWhichItsUnlocked - numberOfStepsToUnlock,
   // up to levelIndexAtWhichItsUnlocked.
   bool windowContains(int levelIndex) const;
+
+  std::string shownKey() const;
+  std::string playedKey(int index) const;
 };
 
 }  // namespace vandoly

@@ -11,7 +11,8 @@ using engine::Behaviour;
 using engine::TypeRegistration;
 
 const TypeRegistration<FightLevel, Behaviour> fightLevelType("FightLevel");
-const TypeRegistration<DinoFightLevel, Behaviour> dinoFightLevelType("DinoFightLevel");
+const TypeRegistration<DinoFightLevel, Behaviour> dinoFightLevelType(
+    "DinoFightLevel", [](auto& t) { t.field("animals", &DinoFightLevel::animals); });
 const TypeRegistration<ShowFightUI, Behaviour> showFightUiType("ShowFightUI");
 
 }  // namespace

@@ -17,7 +17,10 @@ namespace {
 
 using engine::TypeRegistration;
 
-const TypeRegistration<UIStore, UIManager> storeType("UIStore");
+const TypeRegistration<UIStore, UIManager> storeType("UIStore", [](auto& t) {
+  t.field("levelPackSelection", &UIStore::levelPackSelection)
+      .field("autoClickClaimButtonOnStart", &UIStore::autoClickClaimButtonOnStart);
+});
 const TypeRegistration<UIModalTextDialog, UIManager> modalType("UIModalTextDialog", [](auto& t) {
   t.field("titleText", &UIModalTextDialog::titleText)
       .field("messageText", &UIModalTextDialog::messageText)
