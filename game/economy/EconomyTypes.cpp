@@ -17,8 +17,13 @@ using engine::TypeRegistration;
 const TypeRegistration<StoryLevel, Behaviour> storyLevelType("StoryLevel");
 const TypeRegistration<UnlockableItemModel, Asset> unlockableModelType("UnlockableItemModel", [](auto& t) {
   t.field("itemId", &UnlockableItemModel::itemId)
+      .field("itemDisplayName", &UnlockableItemModel::itemDisplayName)
       .field("levelIndexAtWhichItsUnlocked", &UnlockableItemModel::levelIndexAtWhichItsUnlocked)
-      .field("numberOfStepsToUnlock", &UnlockableItemModel::numberOfStepsToUnlock);
+      .field("numberOfStepsToUnlock", &UnlockableItemModel::numberOfStepsToUnlock)
+      .field("itemTemplate", &UnlockableItemModel::itemTemplate)
+      .field("optionalProgressionCircleTemplate", &UnlockableItemModel::optionalProgressionCircleTemplate)
+      .field("localizedDisplayName", &UnlockableItemModel::localizedDisplayName)
+      .field("sprites", &UnlockableItemModel::sprites);
 });
 const TypeRegistration<UnlockableItemLevel, Behaviour> unlockableLevelType("UnlockableItemLevel", [](auto& t) {
   t.field("unlockableItem", &UnlockableItemLevel::unlockableItem);
@@ -30,6 +35,9 @@ const TypeRegistration<SpecialAdProgressionItemModel, Asset> progressionModelTyp
           .field("indexed", &SpecialAdProgressionItemModel::indexed)
           .field("levelIndexAtWhichItsUnlocked", &SpecialAdProgressionItemModel::levelIndexAtWhichItsUnlocked)
           .field("numberOfStepsToUnlock", &SpecialAdProgressionItemModel::numberOfStepsToUnlock)
+          .field("progressionSprites", &SpecialAdProgressionItemModel::progressionSprites)
+          .field("title", &SpecialAdProgressionItemModel::title)
+          .field("rewardSceneTemplate", &SpecialAdProgressionItemModel::rewardSceneTemplate)
           .field("manager", &SpecialAdProgressionItemModel::manager);
     });
 const TypeRegistration<SpecialAdProgressionItemLevel, Behaviour> progressionLevelType(

@@ -1,5 +1,7 @@
 #include "game/economy/SpecialAdProgressionItemModel.h"
 
+#include <algorithm>
+
 #include "engine/services/PreferenceStore.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelDefinitionList.h"
@@ -7,14 +9,57 @@
 
 namespace vandoly {
 
+namespace {
+
+int mainLevelIndex() {
+  const GameManager* manager = GameManager::Instance.get();
+  return manager ? manager->levelIndex : 1;
+}
+
+}  // namespace
+
+// The window is looked up by the level just played: the main index has
+// already moved past it when the level-complete screen asks.
 SpecialAdProgressionItemModel* SpecialAdProgressionItemModel::tryGetAvailableSpecialAdProgression() {
   GameManager* manager = GameManager::Instance.get();
   if (!manager || manager->isSpecialLevelLoaded() || manager->isLevelsLooped()) return nullptr;
+  const Level* level = manager->getLoadedLevel();
   LevelDefinitionList* levels = manager->getLevels();
-  if (!levels) return nullptr;
+  if (!level || !levels) return nullptr;
   for (auto& item : levels->specialAdProgressionItems)
-    if (item && item->windowContains(manager->levelIndex)) return item.get();
+    if (item && item->windowContains(level->levelIndex)) return item.get();
   return nullptr;
+}
+
+float SpecialAdProgressionItemModel::getCompletionPercentgageForLevelIndex(int levelIndex) const {
+  const int last = levelIndexAtWhichItsUnlocked;
+  const int steps = stepCount();
+  if (levelIndex < last - steps + 1) return 0.0f;
+  return static_cast<float>(std::min(last, levelIndex) + steps - last) / static_cast<float>(steps);
+}
+
+float SpecialAdProgressionItemModel::getToCompletionPercentage() const {
+  return getCompletionPercentgageForLevelIndex(mainLevelIndex() + numberOfSkippedSteps - 1);
+}
+
+float SpecialAdProgressionItemModel::getFromCompletionPercentage() const {
+  const int from = mainLevelIndex() + numberOfSkippedSteps - 2;
+  return getCompletionPercentgageForLevelIndex(from >= levelIndexAtWhichItsUnlocked ? from - 1 : from);
+}
+
+int SpecialAdProgressionItemModel::getProgressionStepIndexForLevelIndex(int levelIndex) const {
+  return windowContains(levelIndex) ? levelIndex - (levelIndexAtWhichItsUnlocked - stepCount() + 1) : 0;
+}
+
+std::string SpecialAdProgressionItemModel::getSprite() const {
+  if (progressionSprites.empty()) return {};
+  return getSprite(getProgressionStepIndexForLevelIndex(mainLevelIndex()));
+}
+
+std::string SpecialAdProgressionItemModel::getSprite(int spriteIndex) const {
+  if (progressionSprites.empty()) return {};
+  const int count = static_cast<int>(progressionSprites.size());
+  return progressionSprites[static_cast<size_t>(((spriteIndex % count) + count) % count)];
 }
 
 std::string SpecialAdProgressionItemModel::shownKey() const {
@@ -42,7 +87,7 @@ void SpecialAdProgressionItemModel::markAsUnlocked(int index) {
 }
 
 bool SpecialAdProgressionItemModel::windowContains(int levelIndex) const {
-  return levelIndex > levelIndexAtWhichItsUnlocked - numberOfStepsToUnlock &&
+  return levelIndex > levelIndexAtWhichItsUnlocked - stepCount() &&
          levelIndex <= levelIndexAtWhichItsUnlocked;
 }
 

@@ -8,9 +8,12 @@
 // (+ the index for an indexed model and an index of 0 or more), set when the
 // level is unlocked.
 #include <string>
+#include <vector>
 
 #include "engine/content/Asset.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "game/ui/LocalizedTitle.h"
 
 namespace vandoly {
 
@@ -29,6 +32,10 @@ class SpecialAdProgressionItemModel : public engine::Asset {
   int numberOfStepsToUnlock = 0;
   // Steps granted by a boost; kept in memory only.
   int numberOfSkippedSteps = 0;
+  // Pictures of the progression, one per step (sprite names).
+  std::vector<std::string> progressionSprites;
+  LocalizedTitle title;  // of the progression screen
+  engine::Ref<engine::SceneObject> rewardSceneTemplate;  // preview scene
   // The pack the level belongs to; written by the pack as it initialises.
   engine::Ref<SpecialLevelPackManager> manager;
 
@@ -42,9 +49,22 @@ class SpecialAdProgressionItemModel : public engine::Asset {
   virtual bool wasUnlocked(int index) const;
   virtual void markAsUnlocked(int index);
   virtual void markAsUnlocked() { markAsUnlocked(-1); }
-  // The regular levels after levelIndexAtWhichItsUnlocked - numberOfStepsToUnlock,
-  // up to levelIndexAtWhichItsUnlocked.
+  // Of the main level index as the level-complete screen left it, moved on
+  // by the boosted steps.
+  virtual float getFromCompletionPercentage() const;
+  virtual float getToCompletionPercentage() const;
+  // 0 before the window, then one step per level up to 1 at its last level.
+  virtual float getCompletionPercentgageForLevelIndex(int levelIndex) const;
+  // Empty without sprites.
+  virtual std::string getSprite() const;
+  virtual std::string getSprite(int spriteIndex) const;
+  virtual const LocalizedTitle& getTitle() const { return title; }
+  virtual int getProgressionStepIndexForLevelIndex(int levelIndex) const;
+  // The regular levels after levelIndexAtWhichItsUnlocked - stepCount(), up
+  // to levelIndexAtWhichItsUnlocked.
   bool windowContains(int levelIndex) const;
+  // A window never has fewer than one step, whatever maxStepCount says.
+  int stepCount() const { return numberOfStepsToUnlock < 1 ? 1 : numberOfStepsToUnlock; }
 
   std::string shownKey() const;
   std::string playedKey(int index) const;
