@@ -8,4 +8,4 @@ namespace vandoly {
 
 class CasualLevel : public StepRunnerLevel {};
 
-} // namespace vandoly
+}  // namespace vandoly
