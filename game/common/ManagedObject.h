@@ -6,7 +6,7 @@
 namespace vandoly {
 
 class ManagedObject : public engine::Asset {
-public:
+ public:
   virtual void OnBegin() = 0;
   virtual void OnEnd() = 0;
 
@@ -14,4 +14,4 @@ public:
   void onDeactivate() override { OnEnd(); }
 };
 
-} // namespace vandoly
+}  // namespace vandoly

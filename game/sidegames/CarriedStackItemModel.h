@@ -14,7 +14,7 @@
 namespace vandoly::IdleArcade {
 
 class CarriedStackItemModel : public IdleArcadeBaseItemModel {
-public:
+ public:
   std::vector<engine::Ref<ResourceItemModel>> resourceModels;
   std::vector<ResourceType> resources;
   std::map<ResourceType, engine::Ref<ResourceItemModel>> resourceModelsMap;
@@ -24,11 +24,11 @@ public:
   void saveState() override;
 
   // Throws std::out_of_range for a type none of `resourceModels` has.
-  ResourceItemModel &getResourceModel(ResourceType type) const;
-  const std::vector<ResourceType> &getResources() const { return resources; }
-  void setResources(const std::vector<ResourceType> &list);
+  ResourceItemModel& getResourceModel(ResourceType type) const;
+  const std::vector<ResourceType>& getResources() const { return resources; }
+  void setResources(const std::vector<ResourceType>& list);
   std::string getCountKey() const { return "idlearcade:carriedstack:" + id; }
   static std::string getResourceKey() { return "idlearcade:carriedstack:rsrc"; }
 };
 
-} // namespace vandoly::IdleArcade
+}  // namespace vandoly::IdleArcade

@@ -19,4 +19,4 @@ void CountableItemModel::setCount(int c) {
   saveState();
 }
 
-} // namespace vandoly::IdleArcade
+}  // namespace vandoly::IdleArcade

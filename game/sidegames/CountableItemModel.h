@@ -7,7 +7,7 @@
 namespace vandoly::IdleArcade {
 
 class CountableItemModel : public IdleArcadeBaseItemModel {
-public:
+ public:
   int initialCount = 0;
   int count = 0;
 
@@ -19,4 +19,4 @@ public:
   std::string getCounterKey() const { return "idlearcade:counter:" + id; }
 };
 
-} // namespace vandoly::IdleArcade
+}  // namespace vandoly::IdleArcade

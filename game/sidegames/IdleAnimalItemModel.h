@@ -9,19 +9,17 @@
 namespace vandoly::IdleArcade {
 
 class IdleAnimalItemModel : public IdleArcadeProgressingIndexableItemModel {
-public:
-  float happinessDuration = 0.0f;     // seconds
-  float foodHappinessIncrease = 0.0f; // per carrot
+ public:
+  float happinessDuration = 0.0f;      // seconds
+  float foodHappinessIncrease = 0.0f;  // per carrot
   LocalizedTitle happyTitle;
   LocalizedTitle hungryTitle;
   LocalizedTitle sadTitle;
   float getProgressingDuration() const override { return happinessDuration; }
-  std::string getProgressKey() const override {
-    return "idlearcade:idleanimal:hap" + id;
-  }
+  std::string getProgressKey() const override { return "idlearcade:idleanimal:hap" + id; }
 
   float getHappiness(int index) const { return 1.0f - getProgress(index); }
   void setHappiness(int index, float h) { setProgress(index, 1.0f - h); }
 };
 
-} // namespace vandoly::IdleArcade
+}  // namespace vandoly::IdleArcade

@@ -4,17 +4,13 @@
 
 namespace vandoly::IdleArcade {
 
-void IdleArcadeBaseItemModel::loadState() {
-  visible = PersistenceUtils::getBool(getVisibilityKey(), initiallyVisible);
-}
+void IdleArcadeBaseItemModel::loadState() { visible = PersistenceUtils::getBool(getVisibilityKey(), initiallyVisible); }
 
-void IdleArcadeBaseItemModel::saveState() {
-  PersistenceUtils::setBool(getVisibilityKey(), visible);
-}
+void IdleArcadeBaseItemModel::saveState() { PersistenceUtils::setBool(getVisibilityKey(), visible); }
 
 void IdleArcadeBaseItemModel::setVisible(bool b) {
   visible = b;
   saveState();
 }
 
-} // namespace vandoly::IdleArcade
+}  // namespace vandoly::IdleArcade

@@ -10,7 +10,7 @@
 namespace vandoly::IdleArcade {
 
 class IdleArcadeBaseItemModel : public ManagedObject {
-public:
+ public:
   std::string id;
   bool initiallyVisible = false;
   bool visible = false;
@@ -26,4 +26,4 @@ public:
   std::string getVisibilityKey() const { return "idlearcade:visible:" + id; }
 };
 
-} // namespace vandoly::IdleArcade
+}  // namespace vandoly::IdleArcade

@@ -6,4 +6,4 @@ namespace vandoly::IdleArcade {
 
 class IdleArcadeCustomActionItemModel : public IdleArcadeBaseItemModel {};
 
-} // namespace vandoly::IdleArcade
+}  // namespace vandoly::IdleArcade

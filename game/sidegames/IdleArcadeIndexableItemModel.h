@@ -5,11 +5,11 @@
 namespace vandoly::IdleArcade {
 
 class IdleArcadeIndexableItemModel : public IdleArcadeBaseItemModel {
-public:
-  int indexGenerator = 0; // not stored
+ public:
+  int indexGenerator = 0;  // not stored
 
   // 1 for the first call.
   virtual int generateIndex() { return ++indexGenerator; }
 };
 
-} // namespace vandoly::IdleArcade
+}  // namespace vandoly::IdleArcade

@@ -6,4 +6,4 @@ namespace vandoly::IdleArcade {
 
 class IdleArcadeIslandItemModel : public PurchasableItemModel {};
 
-} // namespace vandoly::IdleArcade
+}  // namespace vandoly::IdleArcade

@@ -6,8 +6,8 @@
 namespace vandoly::IdleArcade {
 
 class IdleArcadeItemModelHolder : public engine::Behaviour {
-public:
-  virtual IdleArcadeBaseItemModel *getModel() const = 0;
+ public:
+  virtual IdleArcadeBaseItemModel* getModel() const = 0;
 };
 
-} // namespace vandoly::IdleArcade
+}  // namespace vandoly::IdleArcade

@@ -8,9 +8,8 @@
 
 namespace vandoly::IdleArcade {
 
-class IdleArcadeProgressingIndexableItemModel
-    : public IdleArcadeIndexableItemModel {
-public:
+class IdleArcadeProgressingIndexableItemModel : public IdleArcadeIndexableItemModel {
+ public:
   virtual float getProgressingDuration() const = 0;
   virtual std::string getProgressKey() const = 0;
 
@@ -22,10 +21,8 @@ public:
   void setLastTimestamp(int index, double timestamp);
   bool isProgressSaved(int index) const;
 
-private:
-  std::string keyOf(int index) const {
-    return getProgressKey() + std::to_string(index);
-  }
+ private:
+  std::string keyOf(int index) const { return getProgressKey() + std::to_string(index); }
 };
 
-} // namespace vandoly::IdleArcade
+}  // namespace vandoly::IdleArcade

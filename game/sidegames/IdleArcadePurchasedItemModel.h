@@ -7,10 +7,10 @@
 namespace vandoly::IdleArcade {
 
 class IdleArcadePurchasedItemModel : public engine::Asset {
-public:
+ public:
   std::string itemId;
 
-  const std::string &ItemId() const { return itemId; }
+  const std::string& ItemId() const { return itemId; }
 };
 
-} // namespace vandoly::IdleArcade
+}  // namespace vandoly::IdleArcade

@@ -6,12 +6,12 @@
 namespace vandoly::IdleArcade {
 namespace {
 
-bool sameVector(const engine::Vec3 &a, const engine::Vec3 &b) {
+bool sameVector(const engine::Vec3& a, const engine::Vec3& b) {
   const engine::Vec3 d = a - b;
   return d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f;
 }
 
-} // namespace
+}  // namespace
 
 void IdleCharacterItemModel::loadState() {
   IdleArcadeBaseItemModel::loadState();
@@ -27,23 +27,22 @@ void IdleCharacterItemModel::saveState() {
   engine::Preferences::setString(getIslandKey(), islandId);
 }
 
-void IdleCharacterItemModel::setPosition(const engine::Vec3 &p) {
+void IdleCharacterItemModel::setPosition(const engine::Vec3& p) {
   position = p;
   saveState();
 }
 
-void IdleCharacterItemModel::setRotation(const engine::Vec3 &r) {
+void IdleCharacterItemModel::setRotation(const engine::Vec3& r) {
   rotation = r;
   saveState();
 }
 
-void IdleCharacterItemModel::setIslandId(const std::string &island) {
+void IdleCharacterItemModel::setIslandId(const std::string& island) {
   islandId = island;
   saveState();
 }
 
-void IdleCharacterItemModel::setOrientation(const engine::Vec3 &p,
-                                            const engine::Vec3 &r) {
+void IdleCharacterItemModel::setOrientation(const engine::Vec3& p, const engine::Vec3& r) {
   bool changed = false;
   if (!sameVector(p, position)) {
     position = p;
@@ -53,8 +52,7 @@ void IdleCharacterItemModel::setOrientation(const engine::Vec3 &p,
     rotation = r;
     changed = true;
   }
-  if (changed)
-    saveState();
+  if (changed) saveState();
 }
 
-} // namespace vandoly::IdleArcade
+}  // namespace vandoly::IdleArcade

@@ -7,15 +7,13 @@
 namespace vandoly::IdleArcade {
 
 class IdleCustomerItemModel : public IdleArcadeProgressingIndexableItemModel {
-public:
-  float walkingDuration = 0.0f; // seconds
+ public:
+  float walkingDuration = 0.0f;  // seconds
   float getProgressingDuration() const override { return walkingDuration; }
-  std::string getProgressKey() const override {
-    return "idlearcade:customer:walk" + id;
-  }
+  std::string getProgressKey() const override { return "idlearcade:customer:walk" + id; }
 
   float getWalkingProgress(int index) const { return getProgress(index); }
   void setWalkingProgress(int index, float p) { setProgress(index, p); }
 };
 
-} // namespace vandoly::IdleArcade
+}  // namespace vandoly::IdleArcade

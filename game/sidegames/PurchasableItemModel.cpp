@@ -15,11 +15,9 @@ std::vector<engine::Ref<PurchasableItemModel>> PurchasableItemModel::AllModels;
 void PurchasableItemModel::OnBegin() {
   CountableItemModel::OnBegin();
   try {
-    if (std::find(AllModels.begin(), AllModels.end(), this) == AllModels.end())
-      AllModels.emplace_back(this);
-  } catch (const std::exception &e) {
-    engine::Log::error("PurchasableItemModel \"" + id +
-                       "\" could not be listed: " + e.what());
+    if (std::find(AllModels.begin(), AllModels.end(), this) == AllModels.end()) AllModels.emplace_back(this);
+  } catch (const std::exception& e) {
+    engine::Log::error("PurchasableItemModel \"" + id + "\" could not be listed: " + e.what());
   }
 }
 
@@ -39,15 +37,13 @@ void PurchasableItemModel::setPurchased(bool b) {
     saveState();
     return;
   }
-  engine::Preferences::setInt(getPurchaseTimeKey(),
-                              static_cast<int>(TimeUtils::getEpochSeconds()));
+  engine::Preferences::setInt(getPurchaseTimeKey(), static_cast<int>(TimeUtils::getEpochSeconds()));
   engine::Preferences::save();
   setVisible(true);
 }
 
 bool PurchasableItemModel::wasPurchasedRecently() const {
-  return TimeUtils::getEpochSeconds() <
-         engine::Preferences::getInt(getPurchaseTimeKey(), 0) + 3;
+  return TimeUtils::getEpochSeconds() < engine::Preferences::getInt(getPurchaseTimeKey(), 0) + 3;
 }
 
-} // namespace vandoly::IdleArcade
+}  // namespace vandoly::IdleArcade

@@ -10,7 +10,7 @@
 namespace vandoly::IdleArcade {
 
 class PurchasableItemModel : public CountableItemModel {
-public:
+ public:
   // Every purchasable model activated in this run, once each, in activation
   // order; a model unloaded since reads as null.
   static std::vector<engine::Ref<PurchasableItemModel>> AllModels;
@@ -28,4 +28,4 @@ public:
   std::string getPurchaseTimeKey() const { return getPurchasedKey() + "time"; }
 };
 
-} // namespace vandoly::IdleArcade
+}  // namespace vandoly::IdleArcade

@@ -8,9 +8,9 @@
 namespace vandoly::IdleArcade {
 
 class ResourceItemModel : public IdleArcadeBaseItemModel {
-public:
+ public:
   ResourceType type = ResourceType::Money;
   engine::Ref<engine::SceneObject> templateObject;
 };
 
-} // namespace vandoly::IdleArcade
+}  // namespace vandoly::IdleArcade

@@ -8,18 +8,15 @@
 
 namespace vandoly::IdleArcade {
 
-class ResourceSpawnerItemModel
-    : public IdleArcadeProgressingIndexableItemModel {
-public:
+class ResourceSpawnerItemModel : public IdleArcadeProgressingIndexableItemModel {
+ public:
   engine::Ref<ResourceItemModel> resource;
-  float spawningDuration = 0.0f; // seconds
+  float spawningDuration = 0.0f;  // seconds
   float getProgressingDuration() const override { return spawningDuration; }
-  std::string getProgressKey() const override {
-    return "idlearcade:rsrcspawner:" + id;
-  }
+  std::string getProgressKey() const override { return "idlearcade:rsrcspawner:" + id; }
 
   float getSpawningProgress(int index) const { return getProgress(index); }
   void setSpawningProgress(int index, float p) { setProgress(index, p); }
 };
 
-} // namespace vandoly::IdleArcade
+}  // namespace vandoly::IdleArcade

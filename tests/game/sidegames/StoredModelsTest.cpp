@@ -26,7 +26,7 @@ using engine::WallClock;
 // A store in a temporary folder that a test can close and open again, with
 // the wall clock at epoch second 0 (2020-01-01 00:00 local).
 class StoredModelsTest : public engine::testing::WorldTest {
-protected:
+ protected:
   StoredModelsTest() {
     Preferences::open(folder.path);
     WallClock::fix(DateTime{2020, 1, 1}, 0);
@@ -42,7 +42,8 @@ protected:
     Preferences::open(folder.path);
   }
 
-  template <typename T> static std::unique_ptr<T> model(const std::string &id) {
+  template <typename T>
+  static std::unique_ptr<T> model(const std::string& id) {
     auto m = std::make_unique<T>();
     m->id = id;
     return m;
@@ -97,15 +98,14 @@ TEST_F(StoredModelsTest, PurchaseIsStampedFlushedAndRecentForThreeSeconds) {
   EXPECT_TRUE(island->wasPurchasedRecently());
   WallClock::advance(0.2);
   EXPECT_FALSE(island->wasPurchasedRecently());
-  EXPECT_FALSE(
-      model<IdleArcadeIslandItemModel>("never")->wasPurchasedRecently());
+  EXPECT_FALSE(model<IdleArcadeIslandItemModel>("never")->wasPurchasedRecently());
 }
 
 TEST_F(StoredModelsTest, ProgressIsAStartTimeThroughAReopenedStore) {
   WallClock::advance(1'000'000);
   auto field = model<ResourceSpawnerItemModel>("pumpkins");
   field->spawningDuration = 60;
-  EXPECT_FLOAT_EQ(field->getSpawningProgress(2), 1.0f); // never sown
+  EXPECT_FLOAT_EQ(field->getSpawningProgress(2), 1.0f);  // never sown
   EXPECT_FALSE(field->isProgressSaved(2));
   field->setSpawningProgress(2, 0.5f);
   EXPECT_EQ(Preferences::getInt("idlearcade:rsrcspawner:pumpkins2"), 999'970);
@@ -115,7 +115,7 @@ TEST_F(StoredModelsTest, ProgressIsAStartTimeThroughAReopenedStore) {
   EXPECT_FLOAT_EQ(field->getSpawningProgress(2), 0.75f);
   WallClock::advance(30);
   EXPECT_FLOAT_EQ(field->getSpawningProgress(2), 1.0f);
-  WallClock::advance(-200); // a clock set back reads below zero
+  WallClock::advance(-200);  // a clock set back reads below zero
   EXPECT_LT(field->getSpawningProgress(2), 0.0f);
 }
 
@@ -135,7 +135,7 @@ TEST_F(StoredModelsTest, AnimalHappinessFallsWithTheClock) {
   EXPECT_FLOAT_EQ(animal->getHappiness(1), 0.0f);
   animal->setHappiness(1, 0.7f);
   EXPECT_NEAR(animal->getHappiness(1), 0.7f,
-              0.015f); // the start time is whole seconds
+              0.015f);  // the start time is whole seconds
   EXPECT_TRUE(Preferences::hasKey("idlearcade:idleanimal:hapgoat1"));
   WallClock::advance(30);
   EXPECT_NEAR(animal->getHappiness(1), 0.4f, 0.015f);
@@ -149,8 +149,7 @@ TEST_F(StoredModelsTest, CarriedStackSkipsNegativeTypesAndIsBoundByItsCount) {
   Preferences::setInt("idlearcade:carriedstack:rsrc3", 1);
   auto stack = model<CarriedStackItemModel>("hands");
   stack->OnBegin();
-  EXPECT_EQ(stack->getResources(),
-            (std::vector{ResourceType::Pumpkin, ResourceType::Carrot}));
+  EXPECT_EQ(stack->getResources(), (std::vector{ResourceType::Pumpkin, ResourceType::Carrot}));
 
   stack->setResources({ResourceType::Carrot});
   reopen();
@@ -158,7 +157,7 @@ TEST_F(StoredModelsTest, CarriedStackSkipsNegativeTypesAndIsBoundByItsCount) {
   again->OnBegin();
   EXPECT_EQ(again->getResources(), std::vector{ResourceType::Carrot});
   EXPECT_EQ(Preferences::getInt("idlearcade:carriedstack:rsrc2"),
-            2); // left in place, beyond the count
+            2);  // left in place, beyond the count
   EXPECT_THROW(again->getResourceModel(ResourceType::Money), std::out_of_range);
 }
 
@@ -185,23 +184,20 @@ TEST_F(StoredModelsTest, CharacterOrientationWritesOnlyOnAChange) {
 }
 
 TEST_F(StoredModelsTest, ContentModelsAreListedOnceAndWeakly) {
-  folder.write(
-      "Models/Bay.json",
-      R"({"asset": "IdleArcadeIslandItemModel", "fields": {"id": "bay", "initialCount": 30}})");
-  folder.write(
-      "Models/Crop.json",
-      R"({"asset": "ResourceItemModel", "fields": {"id": "pumpkin", "type": "Pumpkin"}})");
+  folder.write("Models/Bay.json",
+               R"({"asset": "IdleArcadeIslandItemModel", "fields": {"id": "bay", "initialCount": 30}})");
+  folder.write("Models/Crop.json", R"({"asset": "ResourceItemModel", "fields": {"id": "pumpkin", "type": "Pumpkin"}})");
   folder.write(
       "Models/Stack.json",
       R"({"asset": "CarriedStackItemModel", "fields": {"id": "hands", "resourceModels": ["asset:Models/Crop"]}})");
-  auto *bay = engine::Resources::load<IdleArcadeIslandItemModel>("Models/Bay");
+  auto* bay = engine::Resources::load<IdleArcadeIslandItemModel>("Models/Bay");
   ASSERT_NE(bay, nullptr);
   EXPECT_EQ(bay->getCount(), 30);
-  bay->OnBegin(); // a second activation lists it no second time
+  bay->OnBegin();  // a second activation lists it no second time
   ASSERT_EQ(PurchasableItemModel::AllModels.size(), 1u);
   EXPECT_EQ(PurchasableItemModel::AllModels[0].get(), bay);
 
-  auto *stack = engine::Resources::load<CarriedStackItemModel>("Models/Stack");
+  auto* stack = engine::Resources::load<CarriedStackItemModel>("Models/Stack");
   ASSERT_NE(stack, nullptr);
   EXPECT_EQ(stack->getResourceModel(ResourceType::Pumpkin).id, "pumpkin");
 
@@ -209,5 +205,5 @@ TEST_F(StoredModelsTest, ContentModelsAreListedOnceAndWeakly) {
   EXPECT_EQ(PurchasableItemModel::AllModels[0].get(), nullptr);
 }
 
-} // namespace
-} // namespace vandoly::IdleArcade
+}  // namespace
+}  // namespace vandoly::IdleArcade
