@@ -37,6 +37,7 @@ class ProgressManager;
 class StepSlider;
 class StepSliderSprite;
 class TimelineProgressSlider;
+class StepProgressBar;
 class TutorialFeedback;
 class UIManager;
 
@@ -69,6 +70,7 @@ class BlendShapeGameplayUI : public engine::Behaviour {
   engine::Ref<UIManager> settingsUiTemplate;  // an overlay, not the current screen
   engine::Ref<ProgressManager> progressManager;     // the step bar
   engine::Ref<ProgressManager> tapProgressManager;  // the tap-challenge bar
+  engine::Ref<StepProgressBar> stepProgressBar;      // the player's run through the level
   engine::TweenHandle thumbnailTween;
   engine::Ref<LinearSliderUI> linearSliderUi;  // inactive while no slider step point holds it
   engine::Ref<TutorialFeedback> tutorialFeedback;

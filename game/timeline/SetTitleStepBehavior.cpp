@@ -1,0 +1,13 @@
+#include "game/timeline/SetTitleStepBehavior.h"
+
+#include "game/ui/SetTitle.h"
+
+namespace vandoly {
+
+void SetTitleStepBehavior::onCreate() { setTitle = getComponent<SetTitle>(); }
+
+void SetTitleStepBehavior::handleActiveStateChange(bool isActive) {
+  if (setTitle) setTitle->setEnabled(isActive);
+}
+
+}  // namespace vandoly
