@@ -2,7 +2,15 @@
 // helpers and the step platforms.
 #include "engine/core/MathCodecs.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/timeline/ApplyContinuousTimeOffset.h"
+#include "game/timeline/AnimationMetaData.h"
 #include "game/timeline/BreakpointStepPoint.h"
+#include "game/timeline/EnableObjectOnAdvanceBreakpoint.h"
+#include "game/timeline/FadeIntoAnimationTime.h"
+#include "game/timeline/OverrideStepAnimationSpeed.h"
+#include "game/timeline/OverrideStepDuration.h"
+#include "game/timeline/Step.h"
+#include "game/timeline/TimelineSlider.h"
 #include "game/timeline/EnableWhenTimelineStarts.h"
 #include "game/timeline/ForceAdvanceStepPointBreakpoint.h"
 #include "game/timeline/ManualAnimationUpdater.h"
@@ -62,6 +70,27 @@ const TypeRegistration<ManuallyAdvanceAnimation, Behaviour> advanceType("Manuall
       .field("interpolateTime", &U::interpolateTime)
       .field("animationDuration", &U::animationDuration)
       .operation("advanceAnimation", &U::advanceAnimation);
+});
+
+const TypeRegistration<FadeIntoAnimationTime, Behaviour> fadeIntoType("FadeIntoAnimationTime", [](auto& t) {
+  using F = FadeIntoAnimationTime;
+  t.field("animator", &F::animator)
+      .field("animationName", &F::animationName)
+      .field("normalizedTime", &F::normalizedTime)
+      .field("duration", &F::duration)
+      .field("ease", &F::ease);
+});
+
+const TypeRegistration<ApplyContinuousTimeOffset, Behaviour> offsetType(
+    "ApplyContinuousTimeOffset", [](auto& t) { t.field("offset", &ApplyContinuousTimeOffset::offset); });
+const TypeRegistration<StepCustomization, Behaviour> customizationType("StepCustomization");
+const TypeRegistration<OverrideStepDuration, StepCustomization> overrideDurationType(
+    "OverrideStepDuration", [](auto& t) { t.field("duration", &OverrideStepDuration::duration); });
+const TypeRegistration<OverrideStepAnimationSpeed, Behaviour> overrideSpeedType("OverrideStepAnimationSpeed");
+const TypeRegistration<EnableObjectOnAdvanceBreakpoint, Behaviour> enableOnAdvanceType(
+    "EnableObjectOnAdvanceBreakpoint");
+const TypeRegistration<TimelineSlider, Behaviour> timelineSliderType("TimelineSlider", [](auto& t) {
+  t.field("timeline", &TimelineSlider::timeline).field("globalTimeAtStart", &TimelineSlider::globalTimeAtStart);
 });
 
 const TypeRegistration<RecalculateSequence, Behaviour> recalculateType(
