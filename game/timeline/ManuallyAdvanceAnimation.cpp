@@ -29,7 +29,8 @@ void ManuallyAdvanceAnimation::advanceAnimation(float dt) {
     animator->update(dt);
     return;
   }
-  for (float remaining = dt; remaining > 0.0f; remaining -= kSlice) animator->update(std::min(remaining, kSlice));
+  // What float subtraction leaves of the last slice is not another update.
+  for (float remaining = dt; remaining > kNegligible; remaining -= kSlice) animator->update(std::min(remaining, kSlice));
 }
 
 }  // namespace vandoly

@@ -13,6 +13,7 @@ namespace vandoly {
 class ManuallyAdvanceAnimation : public engine::Behaviour {
  public:
   static constexpr float kSlice = 0.1f;  // seconds
+  static constexpr float kNegligible = 1e-6f;  // seconds
 
   engine::Ref<engine::Animator> animator;
   float time = 0.0f;

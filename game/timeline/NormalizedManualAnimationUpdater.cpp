@@ -21,7 +21,8 @@ void NormalizedManualAnimationUpdater::setTime(float newTime) {
 void NormalizedManualAnimationUpdater::advanceAnimationByTime(float total) {
   if (!animator) return;
   animator->setSpeed(1.0f);
-  for (; total > 0.0f; total -= kSlice) {
+  // What float subtraction leaves of the last slice is not another update.
+  for (; total > kNegligible; total -= kSlice) {
     const float step = std::min(total, kSlice);
     totalUpdatedTime += step;
     animator->update(step);

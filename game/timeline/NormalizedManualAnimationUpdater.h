@@ -14,6 +14,7 @@ namespace vandoly {
 class NormalizedManualAnimationUpdater : public engine::Behaviour {
  public:
   static constexpr float kSlice = 0.05f;  // seconds
+  static constexpr float kNegligible = 1e-6f;  // seconds
 
   engine::Ref<engine::Animator> animator;
   std::string animationName;

@@ -1,5 +1,6 @@
 #include "game/timeline/SetTitleStepBehavior.h"
 
+#include "engine/core/SceneObject.h"
 #include "game/ui/SetTitle.h"
 
 namespace vandoly {
