@@ -7,6 +7,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "game/feedback/CameraMultiTargetDefinition.h"
+#include "game/posing/MoveHintUI.h"
 #include "game/flow/TemplateReferences.h"
 #include "game/timeline/CameraStepPoint.h"
 #include "game/timeline/CustomBehaviorStepPoint.h"
@@ -195,6 +196,34 @@ TEST_F(CustomPoints, QuickCameraCapsThePresetsSmoothing) {
   startLevel();
   EXPECT_FLOAT_EQ(slow->moveSmoothTime, CameraStepPoint::kQuickCameraSmoothing);
   EXPECT_FLOAT_EQ(quick->moveSmoothTime, 0.05f);
+}
+
+TEST_F(CameraPoints, TheHintArrowShowsTheArrowOfItsDirectionTurnedToPointThatWay) {
+  const struct {
+    MoveHintUI::Direction direction;
+    bool horizontal;
+    engine::Vec3 scale;
+  } cases[] = {
+      {MoveHintUI::Direction::Left, true, {1, 1, 1}},
+      {MoveHintUI::Direction::Right, true, {-1, 1, 1}},
+      {MoveHintUI::Direction::Up, false, {1, 1, 1}},
+      {MoveHintUI::Direction::Down, false, {-1, -1, 1}},
+  };
+  for (const auto& c : cases) {
+    engine::SceneObject& screen = makeObject("Hint");
+    screen.setActive(false);
+    auto* hint = screen.addComponent<MoveHintUI>();
+    hint->horizontalArrow = &makeObject("Horizontal", &screen);
+    hint->verticalArrow = &makeObject("Vertical", &screen);
+    hint->direction = c.direction;
+    screen.setActive(true);
+    stepFrames(1);
+    engine::SceneObject& shown = c.horizontal ? *hint->horizontalArrow : *hint->verticalArrow;
+    engine::SceneObject& other = c.horizontal ? *hint->verticalArrow : *hint->horizontalArrow;
+    EXPECT_TRUE(shown.activeSelf());
+    EXPECT_FALSE(other.activeSelf());
+    EXPECT_VEC3_NEAR(shown.transform().localScale(), c.scale);
+  }
 }
 
 }  // namespace
