@@ -23,6 +23,7 @@
 #include "game/ui/LinearSliderUI.h"
 #include "game/ui/MessageFeedbackText.h"
 #include "game/ui/ProgressManager.h"
+#include "game/timeline/StepProgressBar.h"
 #include "game/ui/StepSliderSprite.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIUtils.h"
@@ -200,6 +201,7 @@ const engine::TypeRegistration<BlendShapeGameplayUI, SpeechBubbleUI> registratio
           .field("settingsButton", &H::settingsButton)
           .field("settingsUiTemplate", &H::settingsUiTemplate)
           .field("progressManager", &H::progressManager)
+          .field("stepProgressBar", &H::stepProgressBar)
           .field("tapProgressManager", &H::tapProgressManager)
           .field("linearSliderUi", &H::linearSliderUi)
           .field("audioBarVisualization", &H::audioBarVisualization)

@@ -40,6 +40,7 @@ class ProgressManager;
 class StepSlider;
 class StepSliderSprite;
 class TimelineProgressSlider;
+class StepProgressBar;
 class TutorialFeedback;
 class UIManager;
 
@@ -72,6 +73,7 @@ class BlendShapeGameplayUI : public SpeechBubbleUI {
   engine::Ref<UIManager> settingsUiTemplate;  // an overlay, not the current screen
   engine::Ref<ProgressManager> progressManager;     // the step bar
   engine::Ref<ProgressManager> tapProgressManager;  // the tap-challenge bar
+  engine::Ref<StepProgressBar> stepProgressBar;      // the player's run through the level
   engine::TweenHandle thumbnailTween;
   engine::Ref<LinearSliderUI> linearSliderUi;  // inactive while no slider step point holds it
   engine::Ref<AudioBarVisualization> audioBarVisualization;  // the music bars, shown on runner levels

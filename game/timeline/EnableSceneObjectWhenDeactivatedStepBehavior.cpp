@@ -1,0 +1,9 @@
+#include "game/timeline/EnableSceneObjectWhenDeactivatedStepBehavior.h"
+
+namespace vandoly {
+
+void EnableSceneObjectWhenDeactivatedStepBehavior::handleActiveStateChange(bool isActive) {
+  if (!isActive && obj) obj->setActive(true);
+}
+
+}  // namespace vandoly

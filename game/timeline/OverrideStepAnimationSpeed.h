@@ -1,0 +1,9 @@
+#pragma once
+// A marker levels may carry; it does nothing by itself.
+#include "engine/core/Behaviour.h"
+
+namespace vandoly {
+
+class OverrideStepAnimationSpeed : public engine::Behaviour {};
+
+}  // namespace vandoly
