@@ -1,0 +1,168 @@
+#include "game/sidegames/CurvedRoadMeshCreator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/log/Log.h"
+#include "engine/math/Vector.h"
+#include "game/path/VertexPath.h"
+#include "game/sidegames/RoadSurfaceDefinition.h"
+
+namespace vandoly {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+using C = CurvedRoadMeshCreator;
+
+const engine::TypeRegistration<PathSceneTool, engine::Behaviour> toolRegistration("PathSceneTool", [](auto& t) {
+  t.field("bendwire", &PathSceneTool::bendwire)
+      .field("autoUpdate", &PathSceneTool::autoUpdate)
+      .operation("TriggerUpdate", &PathSceneTool::TriggerUpdate)
+      .operation("TriggerManualUpdate", &PathSceneTool::TriggerManualUpdate);
+});
+
+const engine::TypeRegistration<C, PathSceneTool> registration("CurvedRoadMeshCreator", [](auto& t) {
+  t.field("fadeZoneTemplate", &C::fadeZoneTemplate)
+      .field("MeshHolderName", &C::MeshHolderName)
+      .field("roadWidth", &C::roadWidth)
+      .field("thickness", &C::thickness)
+      .field("flattenSurface", &C::flattenSurface)
+      .field("curveSurface", &C::curveSurface)
+      .field("roadMaterial", &C::roadMaterial)
+      .field("undersideMaterial", &C::undersideMaterial)
+      .field("textureTiling", &C::textureTiling)
+      .field("createMeshTop", &C::createMeshTop)
+      .field("createMeshBottom", &C::createMeshBottom)
+      .field("startIndex", &C::startIndex)
+      .field("endIndex", &C::endIndex)
+      .field("surfaceDefinition", &C::surfaceDefinition)
+      .operation("build", &C::build);
+});
+
+engine::SceneObject* findNamed(const engine::SceneObject& parent, const std::string& name, int depth) {
+  for (const auto& child : parent.children()) {
+    if (child->name() == name) return child.get();
+    if (depth > 1)
+      if (engine::SceneObject* found = findNamed(*child, name, depth - 1)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int C::getEndIndexExclusive() const {
+  const int count = path().NumPoints();
+  return endIndex < 1 ? count : std::min(endIndex + 1, count);
+}
+
+engine::SceneObject* C::meshHolder() const {
+  engine::Transform* parent = transform().parent();
+  return parent ? findNamed(parent->object(), MeshHolderName, 2) : nullptr;
+}
+
+void C::AssignMeshComponents() {
+  engine::Log::info("AssignMeshComponents");
+  engine::SceneObject* holder = meshHolder();
+  if (!holder) {
+    auto created = std::make_unique<engine::SceneObject>(MeshHolderName);
+    engine::SceneObject* parent = transform().parent() ? &transform().parent()->object() : &object();
+    holder = parent->adopt(std::move(created));
+  }
+  holder->transform().setLocalRotation(engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+  holder->transform().setLocalPosition(Vec3(0.0f));
+  holder->transform().setLocalScale(Vec3(1.0f));
+  meshFilter = holder->getComponent<engine::MeshFilter>();
+  if (!meshFilter) meshFilter = holder->addComponent<engine::MeshFilter>();
+  meshRenderer = holder->getComponent<engine::MeshRenderer>();
+  if (!meshRenderer) meshRenderer = holder->addComponent<engine::MeshRenderer>();
+  if (!mesh) {
+    ownedMesh_ = std::make_unique<engine::Mesh>(MeshHolderName);
+    mesh = ownedMesh_.get();
+  }
+  meshFilter->setSharedMesh(mesh);
+}
+
+void C::AssignMaterials() {
+  if (!roadMaterial || !undersideMaterial || !meshRenderer) return;
+  std::vector<engine::Ref<engine::Material>> materials;
+  if (createMeshTop) materials.push_back(roadMaterial);
+  if (createMeshBottom) materials.push_back(undersideMaterial);
+  materials.push_back(undersideMaterial);
+  meshRenderer->setSharedMaterials(std::move(materials));
+  if (startIndex != 0 || endIndex != 0) {
+    const VertexPath& p = path();
+    const float length = p.getDistanceAtIndex(getEndIndexExclusive() - 1) - p.getDistanceAtIndex(startIndex);
+    roadMaterial->setMainTextureScale(Vec2(1.0f, length * textureTiling / 50.0f));
+  }
+  const float half = thickness * 0.5f;
+  undersideMaterial->setMainTextureOffset(Vec2(half - std::floor(half), 0.0f));
+  undersideMaterial->setMainTextureScale(Vec2(half, 0.0f));
+}
+
+void C::CreateRoadMesh() {
+  if (!mesh) return;
+  const VertexPath& p = path();
+  const bool closed = p.isClosedLoop();
+  const int c = getEndIndexExclusive() - startIndex;
+  const int n = surfaceDefinition ? static_cast<int>(surfaceDefinition->points.size()) : 0;
+  mesh->clear();
+  if (n == 0 || c < 1) {
+    engine::Log::warning("Road " + object().name() + " has no profile points or no path points to cover");
+    return;
+  }
+  RoadSurfaceDefinition& profile = *surfaceDefinition;
+  const int perPoint = profile.verticesPerPoint();
+  const int perSegment = profile.indicesPerSegment();
+  // A closed road has a closing segment back to its first point.
+  const int segments = closed ? c : c - 1;
+  std::vector<Vec3> verts(static_cast<size_t>(perPoint * c));
+  std::vector<Vec3> normals(verts.size());
+  std::vector<Vec2> uvs(verts.size());
+  std::vector<int> top(static_cast<size_t>(perSegment * segments));
+  std::vector<int> bottom(top.size());
+  std::vector<int> side;
+  const bool pathNormals = !(p.space() == PathSpace::xyz && flattenSurface);
+  for (int i = 0; i < c; ++i) {
+    const int j = startIndex + i;
+    const Vec3 tangent = p.GetTangent(j);
+    Vec3 up;
+    Vec3 right;
+    if (pathNormals) {
+      up = engine::math::cross(tangent, p.GetNormal(j));
+      right = p.GetNormal(j);
+    } else {
+      up = p.up();
+      right = engine::math::cross(up, tangent);
+    }
+    RoadVertexContext context{verts, normals, uvs, top, bottom, side, i * perPoint, i * perSegment,
+                              right, up, p.GetPoint(j), (i + 1) % c * perPoint};
+    profile.populateVertices(context);
+    if (i < segments) profile.populateTriangles(context);
+  }
+  mesh->setVertices(std::move(verts));
+  mesh->setUv(std::move(uvs));
+  mesh->setNormals(std::move(normals));
+  std::vector<std::vector<int>> subMeshes;
+  if (createMeshTop) subMeshes.push_back(std::move(top));
+  if (createMeshBottom) subMeshes.push_back(std::move(bottom));
+  subMeshes.push_back(std::move(side));
+  mesh->setSubMeshes(std::move(subMeshes));
+  mesh->recalculateBounds();
+}
+
+void C::build() {
+  if (!bendwire) {
+    engine::Log::error("Road " + object().name() + " has no path");
+    return;
+  }
+  AssignMeshComponents();
+  AssignMaterials();
+  CreateRoadMesh();
+}
+
+}  // namespace vandoly
