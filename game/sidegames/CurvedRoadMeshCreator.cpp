@@ -19,13 +19,6 @@ using engine::Vec2;
 using engine::Vec3;
 using C = CurvedRoadMeshCreator;
 
-const engine::TypeRegistration<PathSceneTool, engine::Behaviour> toolRegistration("PathSceneTool", [](auto& t) {
-  t.field("bendwire", &PathSceneTool::bendwire)
-      .field("autoUpdate", &PathSceneTool::autoUpdate)
-      .operation("TriggerUpdate", &PathSceneTool::TriggerUpdate)
-      .operation("TriggerManualUpdate", &PathSceneTool::TriggerManualUpdate);
-});
-
 const engine::TypeRegistration<C, PathSceneTool> registration("CurvedRoadMeshCreator", [](auto& t) {
   t.field("fadeZoneTemplate", &C::fadeZoneTemplate)
       .field("MeshHolderName", &C::MeshHolderName)

@@ -13,7 +13,9 @@ class PathSceneTool : public engine::Behaviour {
   engine::Ref<Bendwire> bendwire;
   bool autoUpdate = false;
 
-  const VertexPath& path() const { return bendwire->path(); }
+  // The offset path of a PathOrientationTransformer on this object, rebuilt
+  // for every request, else the holder's.
+  const VertexPath& path() const;
   // Rebuilds when autoUpdate is set.
   void TriggerUpdate() {
     if (autoUpdate) PathUpdated();
