@@ -1,14 +1,10 @@
 #include "game/sidegames/CurvedRoadMeshCreator.h"
 
-#include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Log.h"
-#include "engine/math/Vector.h"
 #include "game/path/VertexPath.h"
 #include "game/sidegames/RoadSurfaceDefinition.h"
 
@@ -17,87 +13,14 @@ namespace {
 
 using engine::Vec2;
 using engine::Vec3;
-using C = CurvedRoadMeshCreator;
 
-const engine::TypeRegistration<C, PathSceneTool> registration("CurvedRoadMeshCreator", [](auto& t) {
-  t.field("fadeZoneTemplate", &C::fadeZoneTemplate)
-      .field("MeshHolderName", &C::MeshHolderName)
-      .field("roadWidth", &C::roadWidth)
-      .field("thickness", &C::thickness)
-      .field("flattenSurface", &C::flattenSurface)
-      .field("curveSurface", &C::curveSurface)
-      .field("roadMaterial", &C::roadMaterial)
-      .field("undersideMaterial", &C::undersideMaterial)
-      .field("textureTiling", &C::textureTiling)
-      .field("createMeshTop", &C::createMeshTop)
-      .field("createMeshBottom", &C::createMeshBottom)
-      .field("startIndex", &C::startIndex)
-      .field("endIndex", &C::endIndex)
-      .field("surfaceDefinition", &C::surfaceDefinition)
-      .operation("build", &C::build);
+const engine::TypeRegistration<CurvedRoadMeshCreator, RoadBuilder> registration("CurvedRoadMeshCreator", [](auto& t) {
+  t.field("surfaceDefinition", &CurvedRoadMeshCreator::surfaceDefinition);
 });
-
-engine::SceneObject* findNamed(const engine::SceneObject& parent, const std::string& name, int depth) {
-  for (const auto& child : parent.children()) {
-    if (child->name() == name) return child.get();
-    if (depth > 1)
-      if (engine::SceneObject* found = findNamed(*child, name, depth - 1)) return found;
-  }
-  return nullptr;
-}
 
 }  // namespace
 
-int C::getEndIndexExclusive() const {
-  const int count = path().NumPoints();
-  return endIndex < 1 ? count : std::min(endIndex + 1, count);
-}
-
-engine::SceneObject* C::meshHolder() const {
-  engine::Transform* parent = transform().parent();
-  return parent ? findNamed(parent->object(), MeshHolderName, 2) : nullptr;
-}
-
-void C::AssignMeshComponents() {
-  engine::Log::info("AssignMeshComponents");
-  engine::SceneObject* holder = meshHolder();
-  if (!holder) {
-    auto created = std::make_unique<engine::SceneObject>(MeshHolderName);
-    engine::SceneObject* parent = transform().parent() ? &transform().parent()->object() : &object();
-    holder = parent->adopt(std::move(created));
-  }
-  holder->transform().setLocalRotation(engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
-  holder->transform().setLocalPosition(Vec3(0.0f));
-  holder->transform().setLocalScale(Vec3(1.0f));
-  meshFilter = holder->getComponent<engine::MeshFilter>();
-  if (!meshFilter) meshFilter = holder->addComponent<engine::MeshFilter>();
-  meshRenderer = holder->getComponent<engine::MeshRenderer>();
-  if (!meshRenderer) meshRenderer = holder->addComponent<engine::MeshRenderer>();
-  if (!mesh) {
-    ownedMesh_ = std::make_unique<engine::Mesh>(MeshHolderName);
-    mesh = ownedMesh_.get();
-  }
-  meshFilter->setSharedMesh(mesh);
-}
-
-void C::AssignMaterials() {
-  if (!roadMaterial || !undersideMaterial || !meshRenderer) return;
-  std::vector<engine::Ref<engine::Material>> materials;
-  if (createMeshTop) materials.push_back(roadMaterial);
-  if (createMeshBottom) materials.push_back(undersideMaterial);
-  materials.push_back(undersideMaterial);
-  meshRenderer->setSharedMaterials(std::move(materials));
-  if (startIndex != 0 || endIndex != 0) {
-    const VertexPath& p = path();
-    const float length = p.getDistanceAtIndex(getEndIndexExclusive() - 1) - p.getDistanceAtIndex(startIndex);
-    roadMaterial->setMainTextureScale(Vec2(1.0f, length * textureTiling / 50.0f));
-  }
-  const float half = thickness * 0.5f;
-  undersideMaterial->setMainTextureOffset(Vec2(half - std::floor(half), 0.0f));
-  undersideMaterial->setMainTextureScale(Vec2(half, 0.0f));
-}
-
-void C::CreateRoadMesh() {
+void CurvedRoadMeshCreator::CreateRoadMesh() {
   if (!mesh) return;
   const VertexPath& p = path();
   const bool closed = p.isClosedLoop();
@@ -119,43 +42,17 @@ void C::CreateRoadMesh() {
   std::vector<int> top(static_cast<size_t>(perSegment * segments));
   std::vector<int> bottom(top.size());
   std::vector<int> side;
-  const bool pathNormals = !(p.space() == PathSpace::xyz && flattenSurface);
   for (int i = 0; i < c; ++i) {
     const int j = startIndex + i;
-    const Vec3 tangent = p.GetTangent(j);
     Vec3 up;
     Vec3 right;
-    if (pathNormals) {
-      up = engine::math::cross(tangent, p.GetNormal(j));
-      right = p.GetNormal(j);
-    } else {
-      up = p.up();
-      right = engine::math::cross(up, tangent);
-    }
+    frameAt(p, j, right, up);
     RoadVertexContext context{verts, normals, uvs, top, bottom, side, i * perPoint, i * perSegment,
                               right, up, p.GetPoint(j), (i + 1) % c * perPoint};
     profile.populateVertices(context);
     if (i < segments) profile.populateTriangles(context);
   }
-  mesh->setVertices(std::move(verts));
-  mesh->setUv(std::move(uvs));
-  mesh->setNormals(std::move(normals));
-  std::vector<std::vector<int>> subMeshes;
-  if (createMeshTop) subMeshes.push_back(std::move(top));
-  if (createMeshBottom) subMeshes.push_back(std::move(bottom));
-  subMeshes.push_back(std::move(side));
-  mesh->setSubMeshes(std::move(subMeshes));
-  mesh->recalculateBounds();
-}
-
-void C::build() {
-  if (!bendwire) {
-    engine::Log::error("Road " + object().name() + " has no path");
-    return;
-  }
-  AssignMeshComponents();
-  AssignMaterials();
-  CreateRoadMesh();
+  fillMesh(std::move(verts), std::move(uvs), std::move(normals), std::move(top), std::move(bottom), std::move(side));
 }
 
 }  // namespace vandoly
