@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/math/Vector.h"
 #include "game/path/VertexPath.h"
+#include "game/sidegames/BendwireHolder.h"
 
 namespace vandoly {
 namespace {
@@ -63,6 +64,7 @@ void C::AssignMeshComponents() {
     auto created = std::make_unique<engine::SceneObject>(MeshHolderName);
     engine::SceneObject* parent = transform().parent() ? &transform().parent()->object() : &object();
     holder = parent->adopt(std::move(created));
+    holder->addComponent<BendwireHolder>()->bendwire = bendwire;
   }
   holder->transform().setLocalRotation(engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
   holder->transform().setLocalPosition(Vec3(0.0f));

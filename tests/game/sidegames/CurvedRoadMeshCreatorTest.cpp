@@ -8,6 +8,7 @@
 #include "game/path/BezierPath.h"
 #include "game/path/Bendwire.h"
 #include "game/path/VertexPath.h"
+#include "game/sidegames/BendwireHolder.h"
 #include "game/sidegames/CurvedRoadMeshCreator.h"
 #include "game/sidegames/RoadSurfaceDefinition.h"
 #include "tests/support/Near.h"
@@ -116,6 +117,9 @@ TEST_F(CurvedRoadMeshCreatorTest, KeepsItsMeshOnAHolderBesideIt) {
   engine::SceneObject* holder = creator->meshHolder();
   ASSERT_NE(holder, nullptr);
   EXPECT_EQ(holder->name(), "Road Mesh Holder");
+  ASSERT_NE(holder->getComponent<BendwireHolder>(), nullptr);
+  EXPECT_EQ(holder->getComponent<BendwireHolder>()->bendwire.get(), path);
+  EXPECT_FALSE(holder->getComponent<BendwireHolder>()->isStraightPath());
   EXPECT_EQ(holder->getComponent<engine::MeshFilter>()->sharedMesh(), creator->mesh.get());
   creator->build();
   EXPECT_EQ(creator->meshHolder(), holder);

@@ -37,6 +37,7 @@ TEST(LevelToolTypesRegistered, EveryTypeAndEveryBoundOperation) {
       {"PathSnappable", ""},
       {"PathSceneTool", "TriggerManualUpdate"},
       {"RoadSurfaceDefinition", ""},
+      {"BendwireHolder", "recreateMeshCollider"},
       {"RoadMeshCreator", "TriggerManualUpdate"},
       {"RoadMeshCreator", "TriggerUpdate"},
       {"CurvedRoadMeshCreator", "TriggerManualUpdate"},
