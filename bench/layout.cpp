@@ -4,6 +4,7 @@
 // scanner is made outside the timing (it copies the image once).
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
 #include "bench/support/Ratios.h"
@@ -15,19 +16,19 @@
 namespace {
 
 // Column 0 is the palette, so the shape takes columns 1..side.
-engine::Texture2D square(int side) {
-  engine::Texture2D texture(side + 1, side);
-  texture.setPixels(std::vector<engine::Color>(static_cast<size_t>((side + 1) * side), engine::Color::red));
+std::unique_ptr<engine::Texture2D> square(int side) {
+  auto texture = std::make_unique<engine::Texture2D>(side + 1, side);
+  texture->setPixels(std::vector<engine::Color>(static_cast<size_t>((side + 1) * side), engine::Color::red));
   return texture;
 }
 
 void fillSquare(benchmark::State& state, int side) {
-  const engine::Texture2D texture = square(side);
+  const auto texture = square(side);
   std::vector<vandoly::IntVec2> cells;
   cells.reserve(static_cast<size_t>((side + 1) * side));
   for (auto _ : state) {
     state.PauseTiming();
-    vandoly::TextureColorScanner scanner(texture);
+    vandoly::TextureColorScanner scanner(*texture);
     scanner.next();
     cells.clear();
     state.ResumeTiming();
