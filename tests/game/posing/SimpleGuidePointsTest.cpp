@@ -5,9 +5,15 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
 #include "game/posing/ButtonGuidePoint.h"
 #include "game/posing/ButtonGuidePointClickHandler.h"
+#include "game/posing/JoystickGuidePoint.h"
 #include "game/posing/LeftRightRunnerGuidePoint.h"
 #include "game/posing/MoveToTouchGuidePoint.h"
 #include "game/posing/TouchPlane.h"
@@ -144,6 +150,41 @@ TEST_F(SimpleGuidePointsTest, TheClickHandlerReportsThePressAndClearsOnTheLift) 
   handler->onPointerUp(event);
   EXPECT_FALSE(handler->isPressed);
   EXPECT_EQ(downs, 1);
+}
+
+TEST_F(SimpleGuidePointsTest, AJoystickPushIntoTheEdgeOfTheGroundSlidesAlongIt) {
+  // Ground for z up to 1: beyond it the point would leave the ground.
+  engine::SceneObject& ground = child("Ground");
+  ground.transform().setPosition({0, -0.1f, 0});
+  ground.addComponent<engine::BoxCollider>()->setSize({20, 0.2f, 2});
+  world.system<engine::EventSystem>();
+  auto* canvas = engine::SceneObject::create("Canvas")->addComponent<engine::Canvas>();
+  engine::SceneObject& pad = *engine::SceneObject::create("Joystick", &canvas->object().transform());
+  engine::RectTransform& r = engine::RectTransform::of(pad);
+  r.setAnchorMin({0, 0});
+  r.setAnchorMax({0, 0});
+  r.setPivot({0, 0});
+  r.setSizeDelta({200, 200});
+  r.setAnchoredPosition({100, 100});  // centre (200, 200), half-size 100
+  pad.addComponent<engine::Image>();
+  auto* stick = pad.addComponent<engine::Joystick>();
+
+  auto& point = makePoint<JoystickGuidePoint>({0, 0, 0.8f});
+  point.joystick = stick;
+  point.scale = 0.1f;
+  open();
+  stepFrames(1);
+  fingers().touchDown(0, {300, 300});  // up and to the right, each axis 1/sqrt(2)
+  stepFrames(3);
+  const Vec3 p = point.controlPoint->position();
+  EXPECT_GT(p.x, 0.1f);            // the part along the edge is kept
+  EXPECT_LE(p.z, 1.0f + 1e-4f);    // the blocked part is dropped
+  EXPECT_FLOAT_EQ(p.y, 0.0f);
+  fingers().touchUp(0);
+  stepFrames(1);
+  const Vec3 rest = point.controlPoint->position();
+  stepFrames(2);
+  EXPECT_VEC3_NEAR(point.controlPoint->position(), rest);
 }
 
 }  // namespace
