@@ -7,6 +7,7 @@
 #include "game/posing/GuidePoint.h"
 #include "game/posing/MoveGuideControlPointConstantly.h"
 #include "game/posing/SetGuidePointTouchPaused.h"
+#include "game/posing/SetTouchScaleForAllGuidePoints.h"
 #include "game/posing/TouchPlane.h"
 #include "game/posing/TriggerEventOnGuidePointAutocompleted.h"
 #include "game/posing/TriggerEventOnGuidePointTouch.h"
@@ -104,6 +105,20 @@ TEST_F(GuidePointComponentsTest, PausingCancelsTheTouchAndTheDriftWaitsForTheFin
   EXPECT_FALSE(point->isTouchDown);
   stepSeconds(1.0f);
   EXPECT_NEAR(point->controlPoint->position().x - held.x, 1.0f, 0.05f);
+}
+
+TEST_F(GuidePointComponentsTest, TouchScaleReachesEveryPlaneButTheOnesSlowedInTheEditor) {
+  engine::SceneObject& slowObject = child("Slow Plane");
+  auto* slow = slowObject.addComponent<TouchPlane>();
+  slow->movementScale = 0.5f;
+  engine::SceneObject& hidden = child("Hidden Point", &slowObject);
+  hidden.addComponent<GuidePoint>();
+  auto& scaler = *child("Scaler").addComponent<SetTouchScaleForAllGuidePoints>();
+  scaler.touchMovementScale = 2.0f;
+  open();
+  stepFrames(6);
+  EXPECT_FLOAT_EQ(point->findTouchPlane()->movementScale, 2.0f);
+  EXPECT_FLOAT_EQ(slow->movementScale, 0.5f);
 }
 
 }  // namespace
