@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
+#include "engine/math/Rotation.h"
 #include "game/posing/AutocompleteGuidePoint.h"
+#include "game/posing/ChangeGuidePointRotation.h"
 #include "game/posing/GuidePoint.h"
 #include "game/posing/MoveGuideControlPointConstantly.h"
 #include "game/posing/SetGuidePointTouchPaused.h"
@@ -119,6 +121,18 @@ TEST_F(GuidePointComponentsTest, TouchScaleReachesEveryPlaneButTheOnesSlowedInTh
   stepFrames(6);
   EXPECT_FLOAT_EQ(point->findTouchPlane()->movementScale, 2.0f);
   EXPECT_FLOAT_EQ(slow->movementScale, 0.5f);
+}
+
+TEST_F(GuidePointComponentsTest, TurningThePointLeavesItsControlPointInPlace) {
+  point->transform().setPosition({1, 0, 0});
+  auto& turner = add<ChangeGuidePointRotation>();
+  const engine::Quat quarter = engine::math::angleAxis(90.0f, {0, 1, 0});
+  turner.transform().setRotation(quarter);
+  open();
+  point->controlPoint->setLocalPosition({1, 0, 0});
+  stepFrames(1);
+  EXPECT_VEC3_WITHIN(point->transform().rotation() * engine::Vec3(0, 0, 1), quarter * engine::Vec3(0, 0, 1), 1e-4f);
+  EXPECT_VEC3_WITHIN(point->controlPoint->position(), engine::Vec3(2, 0, 0), 1e-4f);
 }
 
 }  // namespace
