@@ -5,7 +5,10 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
@@ -14,6 +17,8 @@
 #include "game/feedback/VibrationManager.h"
 #include "game/flow/FeatureFlags.h"
 #include "game/flow/Level.h"
+#include "game/posing/ButtonGuidePoint.h"
+#include "game/posing/ButtonGuidePointClickHandler.h"
 #include "game/posing/GuidePoint.h"
 #include "game/posing/GuidePointGradientCustomizer.h"
 #include "game/posing/IKGuidePoint.h"
@@ -35,6 +40,8 @@ const engine::TypeRegistration<GuidePointSprite, engine::Behaviour> registration
 });
 
 constexpr int kLevelSearchDepth = 2;
+constexpr float kButtonPulseScale = 0.65f;
+constexpr float kButtonPulseHalfPeriod = 0.5f;
 
 // Absent settings read as their defaults: circles on, flat colours and
 // brushing off.
@@ -70,6 +77,29 @@ void GuidePointSprite::onStart() {
   const auto* customizer = point ? point->object().getComponent<GuidePointGradientCustomizer>() : nullptr;
   if (customizer) gradient = customizer->gradient;
   else gradient = useFlatColorGreenCircleHints() ? flatColorProgressGradient : progressGradient;
+  if (auto* button = dynamic_cast<ButtonGuidePoint*>(guidePoint.get())) makeButton(*button);
+}
+
+void GuidePointSprite::makeButton(ButtonGuidePoint& point) {
+  if (rectTransform) {
+    engine::Tweens::sequence()
+        .append(engine::TransformTweens::scale(rectTransform->object().transform(), kButtonPulseScale, kButtonPulseHalfPeriod))
+        .append(engine::TransformTweens::scale(rectTransform->object().transform(), 1.0f, kButtonPulseHalfPeriod))
+        .setLoops(-1)
+        .setTarget(this);
+  }
+  engine::SceneObject& target = image ? image->object() : object();
+  if (image) image->raycastPadding = engine::Vec4(point.raycastPadding);
+  engine::Ref<ButtonGuidePoint> ref(&point);
+  const auto click = [ref] {
+    if (ButtonGuidePoint* p = ref.get()) p->handleClick();
+  };
+  auto* button = target.getComponent<engine::Button>();
+  if (!button) button = target.addComponent<engine::Button>();
+  button->onClick.add(this, click);
+  auto* handler = target.getComponent<ButtonGuidePointClickHandler>();
+  if (!handler) handler = target.addComponent<ButtonGuidePointClickHandler>();
+  handler->onClickDown.add(this, click);
 }
 
 bool GuidePointSprite::isGuidePointEnabled() const {

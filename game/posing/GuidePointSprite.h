@@ -28,6 +28,7 @@ class Transform;
 
 namespace vandoly {
 
+class ButtonGuidePoint;
 class GuidePoint;
 class Level;
 
@@ -71,6 +72,11 @@ class GuidePointSprite : public engine::Behaviour {
   // Where the finger hint points: the canvas position of an IK point's
   // target; zero for any other kind of point.
   engine::Vec3 getHintToPosition() const;
+
+ private:
+  // A button point's circle pulses and clicks through to the point, on the
+  // press and on the button's click alike.
+  void makeButton(ButtonGuidePoint& point);
 };
 
 }  // namespace vandoly
