@@ -1,5 +1,6 @@
 #include "game/components/AssignMeshAtAwake.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/render/MeshFilter.h"
 
 namespace vandoly {
