@@ -1,28 +1,12 @@
 #pragma once
-// `delay` seconds after each activation switches off `component`, then each of
-// additionalComponents, then itself with disableThisWhenFinished.
-// Each activation starts its own wait, in seconds of scaled time; it is
-// lost when the object is deactivated first.
-#include <vector>
-
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
-#include "engine/core/SceneObject.h"
-#include "engine/runtime/Routine.h"
+// Switches its components off after a delay (see DelayedComponentSwitch).
+#include "game/components/DelayedComponentSwitch.h"
 
 namespace vandoly {
 
-class DelayedDisable : public engine::Behaviour {
+class DelayedDisable : public DelayedComponentSwitch {
  public:
-  float delay = 0.5f;
-  engine::Ref<engine::Behaviour> component;
-  std::vector<engine::Ref<engine::Behaviour>> additionalComponents;
-  bool disableThisWhenFinished = false;
-
-  void onActivate() override { startRoutine(run()); }
-
- private:
-  engine::Routine run();
+  DelayedDisable() : DelayedComponentSwitch(false) {}
 };
 
 }  // namespace vandoly
